@@ -1,6 +1,7 @@
 #include "parser/parser.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -70,6 +71,15 @@ void Парсер::начать_отсюда() {
   неудачные_пробы.начать_с(позиция);
 }
 
+void Парсер::отпустить_пройденное() {
+  if (пробных_чтений > 0) {
+    токены.отпустить_до(начало_проб);
+    return;
+  }
+  токены.отпустить_до(позиция);
+  неудачные_пробы.отпустить_до(позиция, последняя_неудача);
+}
+
 bool Парсер::принять_маркер_возврата() { return совпасть(ВидТокена::Стрелка) || совпасть(ВидТокена::Двоеточие); }
 
 std::uint32_t НеудачныеПробы::найти(std::size_t позиция, std::uint8_t ключ) const {
@@ -95,6 +105,7 @@ std::uint32_t НеудачныеПробы::завести(std::size_t пози�
 
 void НеудачныеПробы::начать_с(std::size_t позиция) {
   основа_ = позиция;
+  после_сжатия_ = 0;
   if (записи_.empty()) return;
   // A long statement's table is not kept for the short ones after it.
   constexpr std::size_t много = 4096;
@@ -104,6 +115,36 @@ void НеудачныеПробы::начать_с(std::size_t позиция) {
   }
   записи_.clear();
   первые_.clear();
+}
+
+// Costs what the table holds, and runs once that has doubled: linear over a statement.
+void НеудачныеПробы::отпустить_до(std::size_t позиция, std::uint32_t& последняя) {
+  constexpr std::size_t много = 4096;
+  const std::size_t объём = записи_.size() + первые_.size();
+  if (позиция > основа_ && объём >= std::max(много, 2 * после_сжатия_)) сжать(позиция, последняя);
+}
+
+// A record's cause started no earlier than the record's own reading, inside it; so the
+// records kept name only kept ones.
+void НеудачныеПробы::сжать(std::size_t позиция, std::uint32_t& последняя) {
+  const std::size_t пройдено = std::min(позиция - основа_, первые_.size());
+  первые_.erase(первые_.begin(), первые_.begin() + static_cast<std::ptrdiff_t>(пройдено));
+  основа_ += пройдено;
+  std::vector<std::uint32_t> новый_номер(записи_.size() + 1, 0);
+  std::vector<ЗаписьПробы> оставленные;
+  for (std::size_t и = 0; и < записи_.size(); ++и) {
+    if (записи_[и].позиция < позиция) continue;
+    оставленные.push_back(записи_[и]);
+    новый_номер[и + 1] = static_cast<std::uint32_t>(оставленные.size());
+  }
+  for (ЗаписьПробы& запись : оставленные) {
+    запись.следующая = новый_номер[запись.следующая];
+    запись.причина = новый_номер[запись.причина];
+  }
+  for (std::uint32_t& первая : первые_) первая = новый_номер[первая];
+  последняя = последняя < новый_номер.size() ? новый_номер[последняя] : 0;
+  записи_ = std::move(оставленные);
+  после_сжатия_ = записи_.size() + первые_.size();
 }
 
 namespace {

@@ -160,11 +160,17 @@ class НеудачныеПробы {
   ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
   void начать_с(std::size_t позиция);
+  // Forgets, once they are many, the readings that started before `позиция`, where none
+  // starts again; `последняя` is a record number, renumbered with the rest.
+  void отпустить_до(std::size_t позиция, std::uint32_t& последняя);
 
  private:
+  void сжать(std::size_t позиция, std::uint32_t& последняя);
+
   std::size_t основа_ = 0;
   std::vector<std::uint32_t> первые_;  // per position from основа_: its first record, or 0
   std::vector<ЗаписьПробы> записи_;
+  std::size_t после_сжатия_ = 0;  // records and index entries left by the last сжать
 };
 
 struct Парсер {
@@ -229,7 +235,7 @@ struct Парсер {
   void начать_отсюда();
   // Inside a statement: gives back the tokens no reading can go back to, those before the
   // current one or before the outermost tentative reading under way.
-  void отпустить_пройденное() { токены.отпустить_до(пробных_чтений > 0 ? начало_проб : позиция); }
+  void отпустить_пройденное();
 };
 
 // One level of nesting for as long as it lives. Every recursive grammar routine holds one

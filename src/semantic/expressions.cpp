@@ -1,8 +1,8 @@
 #include "semantic/expressions.h"
 
-#include <array>
 #include <cstddef>
 #include <memory_resource>
+#include <new>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,11 +29,41 @@ constexpr std::size_t вид = номер_альтернативы<А, В::Ва�
 // before the spine's operand is typed (an index, the place of `?`), on the way up the rest.
 // Recursion is left for the parts the parser's nesting limit bounds: right operands, indices and
 // arguments.
-struct Шаг {
-  const УзелВыражения* узел;
-  // `x.поле.жива()` whose object is typed without its field access, for the weak-field test.
-  bool жива = false;
+// The nodes of the spine passed on the way down, the spine's root first; a long spine's list
+// is one pointer a node, in one buffer at a time.
+using Шаг = const УзелВыражения*;
+
+// Room for the steps: a short spine's in the caller's frame, a longer one's on the heap, where
+// each buffer the list grew out of is freed at once rather than kept until the end.
+class ПамятьШагов final : public std::pmr::memory_resource {
+ public:
+  static constexpr std::size_t шагов_на_месте = 16;
+
+ private:
+  void* do_allocate(std::size_t байт, std::size_t выравнивание) override {
+    if (!занято_ && байт <= sizeof(место_) && выравнивание <= alignof(Шаг)) {
+      занято_ = true;
+      return место_;
+    }
+    return ::operator new(байт, std::align_val_t(выравнивание));
+  }
+  void do_deallocate(void* память, std::size_t, std::size_t выравнивание) override {
+    if (память == static_cast<void*>(место_)) {
+      занято_ = false;
+      return;
+    }
+    ::operator delete(память, std::align_val_t(выравнивание));
+  }
+  bool do_is_equal(const std::pmr::memory_resource& другая) const noexcept override { return this == &другая; }
+
+  alignas(Шаг) std::byte место_[шагов_на_месте * sizeof(Шаг)];
+  bool занято_ = false;
 };
+
+// `x.поле.жива()`, whose object is typed without its field access, for the weak-field test.
+bool проверка_живости(const УзелВыражения::ВызовМетода& вызов) {
+  return вызов.поля->метод == "жива" && std::holds_alternative<УзелВыражения::ДоступКПолю>(вызов.поля->объект->вид);
+}
 
 ИтогАнализа<Тип> тип_интерполяции(Анализатор& анализатор, const В::ИнтерполированныйТекст& текст) {
   for (const ЧастьИнтерполяции& часть : текст.части) {
@@ -92,41 +122,37 @@ bool правильный_тип_возврата_для_проброса(const 
 ИтогАнализа<const УзелВыражения*> спуститься(Анализатор& анализатор, const УзелВыражения& узел,
                                              std::pmr::vector<Шаг>& шаги) {
   if (const auto* бинарное = std::get_if<В::Бинарное>(&узел.вид)) {
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*бинарное->левое;
   }
   if (const auto* доступ = std::get_if<В::ДоступКПолю>(&узел.вид)) {
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*доступ->объект;
   }
   if (const auto* индексация = std::get_if<В::ДоступПоИндексу>(&узел.вид)) {
     ТУВРА_ВЗЯТЬ(индекс, вывести_тип_выражения(анализатор, *индексация->индекс));
     if (!целочисленный(индекс) && !индекс.это(ВидТипа::Неизвестен)) return неудача(сообщения::индекс_не_целый(индекс));
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*индексация->массив;
   }
   if (const auto* проброс = std::get_if<В::Проброс>(&узел.вид)) {
     if (!правильный_тип_возврата_для_проброса(анализатор)) return неудача(сообщения::проброс_вне_функции_результата());
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*проброс->значение;
   }
   if (const auto* вызов = std::get_if<В::ВызовМетода>(&узел.вид)) {
     if (это_вызов_модуля(анализатор, *вызов)) return nullptr;
-    const auto* доступ = std::get_if<В::ДоступКПолю>(&вызов->объект->вид);
-    if (вызов->метод == "жива" && доступ != nullptr) {
-      шаги.push_back({&узел, true});
-      return &*доступ->объект;
-    }
-    шаги.push_back({&узел});
-    return &*вызов->объект;
+    шаги.push_back(&узел);
+    if (проверка_живости(*вызов)) return &*std::get<В::ДоступКПолю>(вызов->поля->объект->вид).объект;
+    return &*вызов->поля->объект;
   }
   if (const auto* унарное = std::get_if<В::Унарное>(&узел.вид)) return &*унарное->операнд;  // unchecked
   if (const auto* успех = std::get_if<В::Успех>(&узел.вид)) {
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*успех->значение;
   }
   if (const auto* ошибка = std::get_if<В::Ошибка>(&узел.вид)) {
-    шаги.push_back({&узел});
+    шаги.push_back(&узел);
     return &*ошибка->значение;
   }
   return nullptr;
@@ -153,10 +179,10 @@ bool правильный_тип_возврата_для_проброса(const 
 
 // `x.поле.жива()` with the type of x: `Верно` for a weak field, else the method call on the field's value.
 ИтогАнализа<Тип> тип_живости(Анализатор& анализатор, const В::ВызовМетода& вызов, Тип объект) {
-  const auto& доступ = std::get<В::ДоступКПолю>(вызов.объект->вид);
+  const auto& доступ = std::get<В::ДоступКПолю>(вызов.поля->объект->вид);
   if (объект.это(ВидТипа::Структура) && анализатор.слабые_поля.содержит({объект.имя(), доступ.поле})) {
-    if (!вызов.аргументы.empty()) {
-      return неудача(сообщения::жива_без_аргументов(доступ.поле, вызов.аргументы.size()));
+    if (!вызов.поля->аргументы.empty()) {
+      return неудача(сообщения::жива_без_аргументов(доступ.поле, вызов.поля->аргументы.size()));
     }
     return Тип(ВидТипа::Верно);
   }
@@ -165,13 +191,13 @@ bool правильный_тип_возврата_для_проброса(const 
 }
 
 // One step up the spine: the step's rule on the type of its spine operand.
-ИтогАнализа<Тип> подняться(Анализатор& анализатор, const Шаг& шаг, Тип операнд) {
-  const УзелВыражения& узел = *шаг.узел;
+ИтогАнализа<Тип> подняться(Анализатор& анализатор, Шаг шаг, Тип операнд) {
+  const УзелВыражения& узел = *шаг;
   switch (узел.вид.index()) {
     case вид<В::ДоступКПолю>: return тип_поля(анализатор, std::move(операнд), std::get<В::ДоступКПолю>(узел.вид).поле);
     case вид<В::ВызовМетода>: {
       const auto& вызов = std::get<В::ВызовМетода>(узел.вид);
-      if (шаг.жива) return тип_живости(анализатор, вызов, std::move(операнд));
+      if (проверка_живости(вызов)) return тип_живости(анализатор, вызов, std::move(операнд));
       return вывести_тип_метода_объекта(анализатор, вызов, std::move(операнд));
     }
     case вид<В::ДоступПоИндексу>: return тип_элемента(std::move(операнд));
@@ -193,9 +219,9 @@ bool одного_целого_вида(const Тип& левый, const Тип& 
 
 ИтогАнализа<Тип> вывести_тип_выражения(Анализатор& анализатор, const УзелВыражения& выражение) {
   // Most spines are short: their steps stay on the stack, with no allocation per expression.
-  std::array<std::byte, 16 * sizeof(Шаг)> место;
-  std::pmr::monotonic_buffer_resource память(место.data(), место.size());
+  ПамятьШагов память;
   std::pmr::vector<Шаг> шаги(&память);
+  шаги.reserve(ПамятьШагов::шагов_на_месте);
   const УзелВыражения* узел = &выражение;
   for (;;) {
     ТУВРА_ВЗЯТЬ(следующий, спуститься(анализатор, *узел, шаги));

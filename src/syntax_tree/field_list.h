@@ -161,15 +161,19 @@ constexpr bool покрывает_все_члены() {
                 ТУВРА_ПЕРЕБОР_3, ТУВРА_ПЕРЕБОР_2, ТУВРА_ПЕРЕБОР_1, )                                              \
   (Т, __VA_ARGS__)
 
-#define ТУВРА_ОПИСАТЬ(Тип, Запись_, ...)                                                                             \
+#define ТУВРА_ОПИСАТЬ(Тип, Запись_, ...) ТУВРА_ОПИСАТЬ_КАК(Тип, #Тип, Запись_, __VA_ARGS__)
+// Under the name `Имя` in renderings: a node's fields kept in a box of their own.
+#define ТУВРА_ОПИСАТЬ_КАК(Тип, Имя, Запись_, ...)                                                                    \
   [[maybe_unused]] constexpr auto описание_полей(const Тип*) {                                                       \
-    return ::тувра::обход::Описание{#Тип, ::тувра::обход::Запись::Запись_, std::tuple{__VA_ARGS__}};                 \
+    return ::тувра::обход::Описание{Имя, ::тувра::обход::Запись::Запись_, std::tuple{__VA_ARGS__}};                  \
   }                                                                                                                  \
   static_assert(::тувра::обход::проверка::покрывает_все_члены<Тип>(), "the field list of " #Тип " misses a member"); \
   static_assert(std::is_trivially_destructible_v<Тип>, #Тип " must need no destructor: arenas run none")
 
 // `Тип { а: …, б: … }`: the fields by name, in the order given.
 #define ТУВРА_ПОЛЯ(Тип, ...) ТУВРА_ОПИСАТЬ(Тип, Именованная, ТУВРА_ПЕРЕБОР(Тип, __VA_ARGS__))
+// The same under another name: `Имя { а: …, б: … }`.
+#define ТУВРА_ПОЛЯ_КАК(Тип, Имя, ...) ТУВРА_ОПИСАТЬ_КАК(Тип, Имя, Именованная, ТУВРА_ПЕРЕБОР(Тип, __VA_ARGS__))
 // `Тип(…)`: one unnamed payload.
 #define ТУВРА_ЗНАЧЕНИЕ(Тип, член) ТУВРА_ОПИСАТЬ(Тип, Безымянная, ТУВРА_ПОЛЕ_УЗЛА(Тип, член))
 // `Тип`: no fields.
