@@ -173,9 +173,10 @@ void проанализировать_документ(benchmark::State& сос�
   состояние.counters["байт"] = static_cast<double>(текст.size());
 }
 
-// 1000 levels: the deepest array type a written type may have.
+// 999 levels: the deepest array type a parameter may have, its suffixes counted as nesting
+// below the parameter list's own level.
 void BM_ЧтенияГлубокогоТипа(benchmark::State& состояние) {
-  проанализировать_документ(состояние, чтения_переменной(глубокий_массив(1000)));
+  проанализировать_документ(состояние, чтения_переменной(глубокий_массив(999)));
 }
 
 // 12 levels, 8,191 parts: wide, far from any nesting limit.
