@@ -108,7 +108,6 @@ void НеудачныеПробы::начать_с(std::size_t позиция) {
   после_сжатия_ = 0;
   if (записи_.empty()) return;
   // A long statement's table is not kept for the short ones after it.
-  constexpr std::size_t много = 4096;
   if (записи_.capacity() > много || первые_.capacity() > много) {
     записи_ = {};
     первые_ = {};
@@ -119,7 +118,6 @@ void НеудачныеПробы::начать_с(std::size_t позиция) {
 
 // Costs what the table holds, and runs once that has doubled: linear over a statement.
 void НеудачныеПробы::отпустить_до(std::size_t позиция, std::uint32_t& последняя) {
-  constexpr std::size_t много = 4096;
   const std::size_t объём = записи_.size() + первые_.size();
   if (позиция > основа_ && объём >= std::max(много, 2 * после_сжатия_)) сжать(позиция, последняя);
 }

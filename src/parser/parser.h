@@ -167,6 +167,9 @@ class НеудачныеПробы {
  private:
   void сжать(std::size_t позиция, std::uint32_t& последняя);
 
+  // Below this many entries a table is neither shrunk nor given back.
+  static constexpr std::size_t много = 4096;
+
   std::size_t основа_ = 0;
   std::vector<std::uint32_t> первые_;  // per position from основа_: its first record, or 0
   std::vector<ЗаписьПробы> записи_;
