@@ -4,10 +4,12 @@
 // be drawn afresh for every run.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace тувра {
 
@@ -45,15 +47,29 @@ class СипХеш {
   }
 
   constexpr СипХеш& байты(std::string_view байты) {
-    std::size_t i = 0;
-    while (в_хвосте_ != 0 && i < байты.size()) байт(static_cast<unsigned char>(байты[i++]));
-    for (; i + 8 <= байты.size(); i += 8) {
-      std::uint64_t слово = 0;
-      for (unsigned j = 0; j < 8; ++j) слово |= std::uint64_t{static_cast<unsigned char>(байты[i + j])} << (8 * j);
-      сжать(слово);
+    if (std::is_constant_evaluated()) return по_байту(байты);
+    const char* п = байты.data();
+    std::size_t н = байты.size();
+    if (в_хвосте_ != 0) {
+      // Fill the tail first; a word-aligned stream never comes here.
+      const std::size_t взято = н < 8 - в_хвосте_ ? н : 8 - в_хвосте_;
+      хвост_ |= короткое(п, взято) << (8 * в_хвосте_);
+      в_хвосте_ += static_cast<unsigned>(взято);
+      длина_ += взято;
+      п += взято;
+      н -= взято;
+      if (в_хвосте_ < 8) return *this;
+      сжать(хвост_);
+      хвост_ = 0;
+      в_хвосте_ = 0;
+    }
+    for (; н >= 8; п += 8, н -= 8) {
+      сжать(слово_из(п));
       длина_ += 8;
     }
-    while (i < байты.size()) байт(static_cast<unsigned char>(байты[i++]));
+    хвост_ = короткое(п, н);
+    в_хвосте_ = static_cast<unsigned>(н);
+    длина_ += н;
     return *this;
   }
 
@@ -86,6 +102,39 @@ class СипХеш {
     v3_ ^= m;
     for (int i = 0; i < сжатий; ++i) раунд();
     v0_ ^= m;
+  }
+
+  // Constant evaluation may not reinterpret bytes, so it takes them one at a time.
+  constexpr СипХеш& по_байту(std::string_view байты) {
+    for (char б : байты) байт(static_cast<unsigned char>(б));
+    return *this;
+  }
+
+  // Little-endian loads, whatever the host's order.
+  template <class Слово>
+  static Слово загрузить(const char* п) {
+    Слово с;
+    std::memcpy(&с, п, sizeof с);
+    if constexpr (std::endian::native == std::endian::big) {
+      Слово обратное = 0;
+      for (unsigned i = 0; i < sizeof с; ++i) обратное |= ((с >> (8 * i)) & 0xff) << (8 * (sizeof с - 1 - i));
+      с = обратное;
+    }
+    return с;
+  }
+  static std::uint64_t слово_из(const char* п) { return загрузить<std::uint64_t>(п); }
+
+  // The first `н` < 8 bytes as a little-endian number, in two loads that may overlap: they put
+  // the same byte in the same place, so or-ing them is exact.
+  static std::uint64_t короткое(const char* п, std::size_t н) {
+    if (н >= 4) {
+      const std::uint64_t начало = загрузить<std::uint32_t>(п);
+      const std::uint64_t конец = загрузить<std::uint32_t>(п + н - 4);
+      return начало | (конец << (8 * (н - 4)));
+    }
+    if (н == 0) return 0;
+    const auto байт_по = [п](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(п[i])} << (8 * i); };
+    return байт_по(0) | байт_по(н / 2) | байт_по(н - 1);
   }
 
   constexpr void байт(unsigned char б) {
