@@ -86,6 +86,20 @@ TEST(ХешСКлючомТест, ОпубликованныеВекторы) {
   }
 }
 
+// Constant evaluation reads the bytes one by one, the run time by words: both reach the vectors.
+constexpr std::uint64_t в_константе(std::size_t длина) {
+  std::array<char, 64> байты{};
+  for (std::size_t i = 0; i < байты.size(); ++i) байты[i] = static_cast<char>(i);
+  СипХеш<2, 4> хеш(ключ_векторов);
+  хеш.байты(std::string_view(байты.data(), длина / 2))
+      .байты(std::string_view(байты.data() + длина / 2, длина - длина / 2));
+  return хеш.итог();
+}
+static_assert(в_константе(0) == векторы_2_4[0]);
+static_assert(в_константе(7) == векторы_2_4[7]);
+static_assert(в_константе(8) == векторы_2_4[8]);
+static_assert(в_константе(63) == векторы_2_4[63]);
+
 TEST(ХешСКлючомТест, ИтогНеМеняетСостояния) {
   ХешСКлючом хеш(ключ_векторов);
   хеш.байты("абв");
