@@ -78,6 +78,20 @@ class СипХеш {
     return копия.завершить();
   }
 
+  // The value once `байты` follow: for a text hashed whole, where the tail needs no keeping
+  // between calls and the state can stay in registers.
+  constexpr std::uint64_t итог_после(std::string_view байты) const {
+    СипХеш копия = *this;
+    if (std::is_constant_evaluated() || в_хвосте_ != 0) return копия.байты(байты).завершить();
+    const char* п = байты.data();
+    std::size_t н = байты.size();
+    for (; н >= 8; п += 8, н -= 8) копия.сжать(слово_из(п));
+    // With no bytes pending, the tail is empty.
+    копия.хвост_ = короткое(п, н);
+    копия.длина_ += байты.size();
+    return копия.завершить();
+  }
+
  private:
   static constexpr std::uint64_t повернуть(std::uint64_t x, unsigned на) { return (x << на) | (x >> (64 - на)); }
 
@@ -164,7 +178,7 @@ class СипХеш {
 using ХешСКлючом = СипХеш<1, 3>;
 
 inline std::uint64_t хеш_текста(const КлючХеша& ключ, std::string_view текст) {
-  return ХешСКлючом(ключ).байты(текст).итог();
+  return ХешСКлючом(ключ).итог_после(текст);
 }
 
 // For `std::unordered_…` of names looked up by `std::string_view`. A default-made one draws a

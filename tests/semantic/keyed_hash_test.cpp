@@ -68,6 +68,12 @@ void проверить_подачи(std::size_t длина, std::uint64_t ож�
         .байты(std::string_view(байты).substr(начало + 8));
     EXPECT_EQ(со_словом.итог() & маска, ожидание) << "слово с " << начало;
   }
+  // A last piece whose value is taken at once, after a first piece cut anywhere.
+  for (std::size_t разрез = 0; разрез <= длина; ++разрез) {
+    const std::string_view все(байты);
+    EXPECT_EQ(Хеш(ключ_векторов).байты(все.substr(0, разрез)).итог_после(все.substr(разрез)) & маска, ожидание)
+        << "последний кусок с " << разрез;
+  }
   // Two cuts anywhere: pieces that end inside a word, fill a tail or pass over it.
   for (std::size_t первый = 0; первый <= длина; ++первый) {
     for (std::size_t второй = первый; второй <= длина; ++второй) {
@@ -86,14 +92,14 @@ TEST(ХешСКлючомТест, ОпубликованныеВекторы) {
   }
 }
 
-// Constant evaluation reads the bytes one by one, the run time by words: both reach the vectors.
+// Constant evaluation reads the bytes one by one, the run time by words: both reach the vectors,
+// whichever way the value is taken.
 constexpr std::uint64_t в_константе(std::size_t длина) {
   std::array<char, 64> байты{};
   for (std::size_t i = 0; i < байты.size(); ++i) байты[i] = static_cast<char>(i);
   СипХеш<2, 4> хеш(ключ_векторов);
-  хеш.байты(std::string_view(байты.data(), длина / 2))
-      .байты(std::string_view(байты.data() + длина / 2, длина - длина / 2));
-  return хеш.итог();
+  хеш.байты(std::string_view(байты.data(), длина / 2));
+  return хеш.итог_после(std::string_view(байты.data() + длина / 2, длина - длина / 2));
 }
 static_assert(в_константе(0) == векторы_2_4[0]);
 static_assert(в_константе(7) == векторы_2_4[7]);
