@@ -85,15 +85,6 @@ class Курсор {
     }
   }
 
-  // `символов` characters of `байт` bytes in all, none of them a line feed.
-  void шаг_по_строке(std::size_t байт, std::size_t символов) {
-    байт_ += байт;
-    позиция_ += символов;
-    столбец_ += символов;
-  }
-  // The bytes not read yet.
-  std::string_view остаток() const { return текст_.substr(байт_); }
-
   std::size_t смещение() const { return байт_; }
   std::size_t позиция() const { return позиция_; }
   std::size_t строка() const { return строка_; }
@@ -108,11 +99,9 @@ class Курсор {
   std::size_t столбец_;
 };
 
-constexpr bool цифра(unsigned char б) { return б >= '0' && б <= '9'; }
+bool цифра(unsigned char б) { return б >= '0' && б <= '9'; }
 
-constexpr bool начало_слова_ascii(unsigned char б) {
-  return (б >= 'a' && б <= 'z') || (б >= 'A' && б <= 'Z') || б == '_';
-}
+bool начало_слова_ascii(unsigned char б) { return (б >= 'a' && б <= 'z') || (б >= 'A' && б <= 'Z') || б == '_'; }
 
 // The two bytes of U+0400 to U+047F: Cyrillic letters, which continue a word without ICU.
 bool кириллица_из_двух(unsigned char первый, unsigned char второй) {
@@ -401,44 +390,22 @@ std::optional<ВидТокена> зарезервированный_вид(std:
   return std::nullopt;
 }
 
-// ASCII letters, digits and `_`: what continues a word below U+0080.
-constexpr std::array<bool, 128> слово_ascii = [] {
-  std::array<bool, 128> таблица{};
-  for (unsigned char б = 0; б < 128; ++б) таблица[б] = начало_слова_ascii(б) || цифра(б);
-  return таблица;
-}();
-
-// The bytes of the word's ASCII and two-byte Cyrillic characters from the start of `текст`,
-// and their number: the run that most words are made of, read without stepping per character.
-std::pair<std::size_t, std::size_t> простой_отрезок_слова(std::string_view текст) {
-  std::size_t i = 0;
-  std::size_t символов = 0;
-  while (i < текст.size()) {
-    const auto б = static_cast<unsigned char>(текст[i]);
-    if (б < 0x80) {
-      if (!слово_ascii[б]) break;
-      ++i;
-    } else if (i + 1 < текст.size() && кириллица_из_двух(б, static_cast<unsigned char>(текст[i + 1]))) {
-      i += 2;
-    } else {
-      break;
-    }
-    ++символов;
-  }
-  return {i, символов};
-}
-
 // The first character is known to start a word.
 ВидТокена прочитать_слово(Курсор& к) {
   const std::size_t начало = к.смещение();
   к.шаг();
-  while (true) {
-    const auto [байт, символов] = простой_отрезок_слова(к.остаток());
-    к.шаг_по_строке(байт, символов);
-    if (к.в_конце() || к.байт() < 0x80) break;
-    const СимволUtf8 с = к.символ();
-    if (!классы::продолжение_слова(с.символ)) break;
-    к.шаг_символа(с.байт);
+  while (!к.в_конце()) {
+    const unsigned char б = к.байт();
+    if (б < 0x80) {
+      if (!начало_слова_ascii(б) && !цифра(б)) break;
+      к.шаг_ascii();
+    } else if (кириллица_из_двух(б, к.байт(1))) {
+      к.шаг_символа(2);
+    } else {
+      const СимволUtf8 с = к.символ();
+      if (!классы::продолжение_слова(с.символ)) break;
+      к.шаг_символа(с.байт);
+    }
   }
   const std::string_view слово = к.от(начало);
   if (auto вид = зарезервированный_вид(слово)) return *вид;
