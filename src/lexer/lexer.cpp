@@ -133,7 +133,9 @@ void пропустить_блочный_комментарий(Курсор& к
   }
 }
 
-void пропустить_пробелы_и_комментарии(Курсор& к) {
+// Inlined into the token loop, as is прочитать_слово: run for nearly every token, they then keep
+// the cursor in registers instead of reloading it at each call.
+[[gnu::always_inline]] inline void пропустить_пробелы_и_комментарии(Курсор& к) {
   while (!к.в_конце()) {
     const unsigned char б = к.байт();
     if (б == ' ' || б == '\t' || б == '\r' || б == '\v' || б == '\f') {
@@ -391,7 +393,7 @@ std::optional<ВидТокена> зарезервированный_вид(std:
 }
 
 // The first character is known to start a word.
-ВидТокена прочитать_слово(Курсор& к) {
+[[gnu::always_inline]] inline ВидТокена прочитать_слово(Курсор& к) {
   const std::size_t начало = к.смещение();
   к.шаг();
   while (!к.в_конце()) {

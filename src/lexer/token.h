@@ -1,6 +1,7 @@
 // Token kinds and tokens: what the lexer produces and the parser consumes.
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -144,6 +145,69 @@ class ВидТокена {
   std::uint32_t длина_ = 0;  // of the text payload, in bytes
   Номер номер_;
 };
+
+// Defined here: the lexer makes one kind a token and the parser reads them as often.
+inline ВидТокена::ВидТокена(Номер номер) : номер_(номер) {
+  switch (номер) {
+    case ДробноеЛит: значение_.дробное = 0.0; break;
+    case ВерноЛит: значение_.верно = false; break;
+    case ТекстЛит:
+    case Идентификатор: значение_.текст = ""; break;
+    default: break;
+  }
+}
+
+inline ВидТокена ВидТокена::целое_лит(std::int64_t значение) {
+  ВидТокена вид(ЦелоеЛит);
+  вид.значение_.целое = значение;
+  return вид;
+}
+
+inline ВидТокена ВидТокена::дробное_лит(double значение) {
+  ВидТокена вид(ДробноеЛит);
+  вид.значение_.дробное = значение;
+  return вид;
+}
+
+inline ВидТокена ВидТокена::верно_лит(bool значение) {
+  ВидТокена вид(ВерноЛит);
+  вид.значение_.верно = значение;
+  return вид;
+}
+
+inline ВидТокена ВидТокена::текст_лит(std::string_view текст) {
+  ВидТокена вид(ТекстЛит);
+  вид.значение_.текст = текст.data();
+  вид.длина_ = static_cast<std::uint32_t>(текст.size());
+  assert(вид.длина_ == текст.size());
+  return вид;
+}
+
+inline ВидТокена ВидТокена::идентификатор(std::string_view имя) {
+  ВидТокена вид = текст_лит(имя);
+  вид.номер_ = Идентификатор;
+  return вид;
+}
+
+inline std::int64_t ВидТокена::целое() const {
+  assert(номер_ == ЦелоеЛит);
+  return значение_.целое;
+}
+
+inline double ВидТокена::дробное() const {
+  assert(номер_ == ДробноеЛит);
+  return значение_.дробное;
+}
+
+inline bool ВидТокена::верно() const {
+  assert(номер_ == ВерноЛит);
+  return значение_.верно;
+}
+
+inline std::string_view ВидТокена::текст() const {
+  assert(номер_ == ТекстЛит || номер_ == Идентификатор);
+  return {значение_.текст, длина_};
+}
 
 inline constexpr std::size_t число_видов_токена = 82;
 
