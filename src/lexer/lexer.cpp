@@ -355,26 +355,36 @@ constexpr std::array<ЗарезервированноеСлово, 51> заре�
 
 constexpr std::size_t длиннейшее_слово = 32;  // bytes; детерминировано takes 30
 
-// The reserved words ordered by length in bytes, with where each length starts: a word is
-// compared with the few of its own length only.
-struct СловаПоДлине {
-  std::array<ЗарезервированноеСлово, зарезервированные.size()> слова;
-  std::array<std::uint8_t, длиннейшее_слово + 2> начала;
+// The reserved words in an open-addressed table placed by their length, second and last
+// bytes: a word is compared in full with at most two of them. The table is fixed, so no input
+// lengthens a probe.
+constexpr std::size_t мест_слов = 128;
+
+constexpr std::size_t место_слова(std::string_view слово) {
+  const auto байт = [&](std::size_t i) { return std::size_t{static_cast<unsigned char>(слово[i])}; };
+  return (слово.size() * 44 + байт(слово.size() - 1) * 19 + байт(1)) % мест_слов;
+}
+
+struct ТаблицаСлов {
+  std::array<std::int8_t, мест_слов> номера;  // in зарезервированные, or -1 for a free place
+  std::size_t длиннейшая_проба = 0;
 };
 
-constexpr СловаПоДлине слова_по_длине = [] {
-  СловаПоДлине итог{зарезервированные, {}};
-  std::sort(итог.слова.begin(), итог.слова.end(),
-            [](const auto& а, const auto& б) { return а.слово.size() < б.слово.size(); });
-  std::size_t i = 0;
-  for (std::size_t длина = 0; длина < итог.начала.size(); ++длина) {
-    while (i < итог.слова.size() && итог.слова[i].слово.size() < длина) ++i;
-    итог.начала[длина] = static_cast<std::uint8_t>(i);
+constexpr ТаблицаСлов таблица_слов = [] {
+  ТаблицаСлов итог{};
+  итог.номера.fill(-1);
+  for (std::size_t н = 0; н < зарезервированные.size(); ++н) {
+    std::size_t место = место_слова(зарезервированные[н].слово);
+    std::size_t проба = 1;
+    for (; итог.номера[место] >= 0; ++проба) место = (место + 1) % мест_слов;
+    итог.номера[место] = static_cast<std::int8_t>(н);
+    итог.длиннейшая_проба = std::max(итог.длиннейшая_проба, проба);
   }
   return итог;
 }();
 
-static_assert(слова_по_длине.слова.back().слово.size() <= длиннейшее_слово);
+static_assert(таблица_слов.длиннейшая_проба <= 2);
+static_assert(std::ranges::all_of(зарезервированные, [](const auto& з) { return з.слово.size() <= длиннейшее_слово; }));
 
 std::optional<ВидТокена> зарезервированный_вид(std::string_view слово) {
   if (слово.size() < 2 || слово.size() > длиннейшее_слово) return std::nullopt;
@@ -382,12 +392,11 @@ std::optional<ВидТокена> зарезервированный_вид(std:
   const auto первый = static_cast<unsigned char>(слово[0]);
   const auto второй = static_cast<unsigned char>(слово[1]);
   if (!((первый == 0xD0 && второй >= 0xB0) || (первый == 0xD1 && второй <= 0x8F))) return std::nullopt;
-  const auto& [слова, начала] = слова_по_длине;
-  for (std::size_t i = начала[слово.size()]; i < начала[слово.size() + 1]; ++i) {
-    // The last byte first: it tells most same-length words apart without a call to memcmp.
-    if (слова[i].слово.back() != слово.back() || слова[i].слово != слово) continue;
-    if (слова[i].номер == Номер::ВерноЛит) return ВидТокена::верно_лит(слова[i].значение);
-    return ВидТокена(слова[i].номер);
+  for (std::size_t место = место_слова(слово); таблица_слов.номера[место] >= 0; место = (место + 1) % мест_слов) {
+    const ЗарезервированноеСлово& з = зарезервированные[static_cast<std::size_t>(таблица_слов.номера[место])];
+    if (з.слово != слово) continue;
+    if (з.номер == Номер::ВерноЛит) return ВидТокена::верно_лит(з.значение);
+    return ВидТокена(з.номер);
   }
   return std::nullopt;
 }
