@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -165,12 +166,17 @@ class УпорядоченнаяТаблица {
 
   // Inserts, or replaces the value of an existing key in its old place.
   Значение& положить(Ключ ключ, Значение значение) {
-    if (auto найдено = индекс_.find(Признаки::взгляд(ключ)); найдено != индекс_.end()) {
-      return записи_[найдено->second].second = std::move(значение);
-    }
-    записи_.emplace_back(std::move(ключ), std::move(значение));
-    индекс_.emplace(Признаки::взгляд(записи_.back().first), записи_.size() - 1);
-    return записи_.back().second;
+    const auto прежнее = приставить(std::move(ключ), std::move(значение));
+    if (!прежнее) return записи_.back().second;
+    Значение& старое = записи_[*прежнее].second = std::move(записи_.back().second);
+    записи_.pop_back();
+    return старое;
+  }
+  // Inserts when the key is not there yet; false, the old value kept, when it is.
+  bool добавить(Ключ ключ, Значение значение) {
+    if (!приставить(std::move(ключ), std::move(значение))) return true;
+    записи_.pop_back();
+    return false;
   }
 
   Значение* найти(Взгляд ключ) {
@@ -193,6 +199,15 @@ class УпорядоченнаяТаблица {
   }
 
  private:
+  // Appends the entry and indexes it, hashing its key once. When the key was there already,
+  // the entry stays last for the caller to take from and drop, and the old place is returned.
+  std::optional<std::size_t> приставить(Ключ&& ключ, Значение&& значение) {
+    записи_.emplace_back(std::move(ключ), std::move(значение));
+    const auto [место, новое] = индекс_.try_emplace(Признаки::взгляд(записи_.back().first), записи_.size() - 1);
+    if (новое) return std::nullopt;
+    return место->second;
+  }
+
   struct Хеш {
     КлючХеша ключ;
     std::size_t operator()(const Взгляд& в) const { return static_cast<std::size_t>(Признаки::хеш(ключ, в)); }
@@ -215,11 +230,7 @@ class УпорядоченноеМножество {
   explicit УпорядоченноеМножество(const КлючХеша& ключ) : таблица_(ключ) {}
 
   // False when the key was already there.
-  bool добавить(Ключ ключ) {
-    if (таблица_.содержит(ПризнакиКлюча<Ключ>::взгляд(ключ))) return false;
-    таблица_.положить(std::move(ключ), Пусто{});
-    return true;
-  }
+  bool добавить(Ключ ключ) { return таблица_.добавить(std::move(ключ), Пусто{}); }
   bool содержит(Взгляд ключ) const { return таблица_.содержит(ключ); }
   std::size_t size() const { return таблица_.size(); }
   bool empty() const { return таблица_.empty(); }
