@@ -136,9 +136,19 @@ void собрать_имена(СписокУзлов<Инструкция> ин
       стек);
 }
 
+// clear() costs as many buckets as the largest function so far has grown, so after a large
+// function a fresh set takes over, lest every small one after it pay for that function again.
+void опустошить(НаборИмён& имена) {
+  if (имена.bucket_count() > 4 * имена.size() + 64) {
+    имена = НаборИмён(0, имена.hash_function());
+  } else {
+    имена.clear();
+  }
+}
+
 // `переписчик` reads the same context, so it sees the locals refilled here.
 void переписать_функцию(КонтекстПереписывания& контекст, Переписчик& переписчик, ОбъявлениеФункции& функция) {
-  контекст.локальные_имена.clear();
+  опустошить(контекст.локальные_имена);
   for (const Параметр& параметр : функция.параметры) контекст.локальные_имена.insert(параметр.имя);
   собрать_имена(функция.тело, контекст.локальные_имена, переписчик.стек_обхода());
   переписчик.все_выражения(функция.тело);
