@@ -477,16 +477,15 @@ std::optional<Номер> двойной_знак(unsigned char первый, un
   return ошибка(ВидОшибки::НеожиданныйСимвол, к.строка(), к.столбец(), символ);
 }
 
-Ответ прочитать_знак(Курсор& к) {
+// The current character is the one-character sign `одиночный`, or the first of a two.
+ВидТокена прочитать_знак(Курсор& к, Номер одиночный) {
   const unsigned char с = к.байт();
-  const auto одиночный = одиночный_знак(с);
-  if (!одиночный) return Неудача{неожиданный_символ(к)};
   к.шаг_ascii();
   if (const auto двойной = двойной_знак(с, к.байт())) {
     к.шаг_ascii();
     return ВидТокена(*двойной);
   }
-  return ВидТокена(*одиночный);
+  return ВидТокена(одиночный);
 }
 
 // Reads the tokens of one text into the list given, as many at a call as asked for.
@@ -505,6 +504,15 @@ class Чтение {
       const std::size_t начало = к_.позиция();
       const std::size_t строка = к_.строка();
       const std::size_t столбец = к_.столбец();
+      // Words and signs, most tokens, cannot fail once told apart, and go in straight.
+      if (слово_впереди()) {
+        добавить(список, прочитать_слово(к_), строка, столбец, начало);
+        continue;
+      }
+      if (const auto знак = одиночный_знак(к_.байт())) {
+        добавить(список, прочитать_знак(к_, *знак), строка, столбец, начало);
+        continue;
+      }
       auto вид = прочитать_токен(список);
       if (!вид) return Неудача{std::move(вид).error()};
       добавить(список, *вид, строка, столбец, начало);
@@ -520,14 +528,18 @@ class Чтение {
   }
 
  private:
+  bool слово_впереди() const {
+    const unsigned char б = к_.байт();
+    if (б < 0x80) return начало_слова_ascii(б);
+    // Most words start with a Cyrillic letter, told apart without decoding it.
+    return кириллица_из_двух(б, к_.байт(1)) || классы::начало_слова(к_.символ().символ);
+  }
+
+  // Any token but a word or a sign.
   Ответ прочитать_токен(СписокТокенов& список) {
     const unsigned char б = к_.байт();
     if (цифра(б)) return прочитать_число(к_);
     if (б == '"') return ЧтениеТекста(к_, список, буфер_, предел_).прочитать();
-    if (начало_слова_ascii(б)) return прочитать_слово(к_);
-    if (б < 0x80) return прочитать_знак(к_);
-    // Most words start with a Cyrillic letter, told apart without decoding it.
-    if (кириллица_из_двух(б, к_.байт(1)) || классы::начало_слова(к_.символ().символ)) return прочитать_слово(к_);
     return Неудача{неожиданный_символ(к_)};
   }
 
