@@ -92,7 +92,7 @@ class Server:
                 return message
 
 
-def session(server_argv, text, kind, count):
+def session(server_argv, text, kind, count, clean=True):
     s = Server(server_argv)
     s.send({"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}})
     s.wait_for(lambda m: m.get("id") == 1)
@@ -100,7 +100,7 @@ def session(server_argv, text, kind, count):
     s.send({"jsonrpc": "2.0", "method": "textDocument/didOpen",
             "params": {"textDocument": {"uri": URI, "languageId": "tuvra", "version": 1, "text": text}}})
     published = s.wait_for(lambda m: m.get("method") == "textDocument/publishDiagnostics")
-    if published["params"]["diagnostics"]:
+    if clean and published["params"]["diagnostics"]:
         raise RuntimeError("the document does not check clean: %s" % published["params"]["diagnostics"][:1])
     for i in range(count):
         if kind == "didChange":
@@ -125,7 +125,7 @@ def session(server_argv, text, kind, count):
     return s.process.wait()
 
 
-def instructions(server, text, kind, count):
+def instructions(server, text, kind, count, clean):
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "callgrind.out")
         argv = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, "--trace-children=no", server]
@@ -134,7 +134,7 @@ def instructions(server, text, kind, count):
             saved = os.dup(2)
             os.dup2(quiet.fileno(), 2)
             try:
-                session(argv, text, kind, count)
+                session(argv, text, kind, count, clean)
             finally:
                 os.dup2(saved, 2)
                 os.close(saved)
@@ -178,9 +178,11 @@ def main():
     header = "%-14s %-11s" % ("document", "message") + "".join("%14s" % ("server %d" % (i + 1)) for i in range(len(args.servers)))
     print(header + ("%10s" % "change" if len(args.servers) == 2 else ""))
     for name, text in documents:
-        bases = [instructions(server, text, kinds[0], 0) for server in args.servers]
+        # A document of one's own may well have diagnostics; the generated ones must not.
+        clean = not args.document
+        bases = [instructions(server, text, kinds[0], 0, clean) for server in args.servers]
         for kind in kinds:
-            per = [(instructions(server, text, kind, args.count) - base) / args.count
+            per = [(instructions(server, text, kind, args.count, clean) - base) / args.count
                    for server, base in zip(args.servers, bases)]
             row = "%-14s %-11s" % (name, kind) + "".join("%13.2fM" % (p / 1e6) for p in per)
             if len(per) == 2:
