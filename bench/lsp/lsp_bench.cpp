@@ -1,8 +1,9 @@
 // The built server over pipes: a didChange until its publishDiagnostics, and hover, completion
 // and definition requests, on documents of 1,000 to 100,000 lines; beside them the protocol
 // alone (framing and JSON of the same messages, in process, without the check); and the
-// server's peak memory with the largest document open. TUVRA_LSP_SERVER and
-// TUVRA_LSP_EMULATOR time another server instead, such as the Windows one under Wine.
+// server's peak memory with the largest document open, and after edits and requests on it.
+// TUVRA_LSP_SERVER and TUVRA_LSP_EMULATOR time another server instead, such as the Windows one
+// under Wine.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -161,24 +162,52 @@ long пик_памяти_кб(int pid) {
   return -1;
 }
 
+// A fresh server with the document open, its diagnostics published.
+void открыть_в_новом(ПроцессСервера& процесс, const std::string& текст) {
+  процесс.отправить(
+      {{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
+  процесс.отправить({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}});
+  процесс.отправить(
+      {{"jsonrpc", "2.0"},
+       {"method", "textDocument/didOpen"},
+       {"params", {{"textDocument", {{"uri", uri}, {"languageId", "tuvra"}, {"version", 1}, {"text", текст}}}}}});
+  процесс.следующее(std::chrono::seconds(120));
+  процесс.следующее(std::chrono::seconds(120));
+}
+
+void счётчики_памяти(benchmark::State& state, const ПроцессСервера& процесс, const std::string& текст) {
+  const long кб = пик_памяти_кб(процесс.pid());
+  state.counters["VmHWM_MB"] = static_cast<double>(кб) / 1024.0;
+  state.counters["times_document"] = static_cast<double>(кб) * 1024.0 / static_cast<double>(текст.size());
+  state.counters["document_MB"] = static_cast<double>(текст.size()) / 1e6;
+}
+
 // A fresh server with the document opened once, as an editor does.
 void PeakMemory(benchmark::State& state) {
   const std::string текст = документ(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ПроцессСервера процесс;
-    процесс.отправить(
-        {{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
-    процесс.отправить({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}});
-    процесс.отправить(
-        {{"jsonrpc", "2.0"},
-         {"method", "textDocument/didOpen"},
-         {"params", {{"textDocument", {{"uri", uri}, {"languageId", "tuvra"}, {"version", 1}, {"text", текст}}}}}});
-    процесс.следующее(std::chrono::seconds(120));
-    процесс.следующее(std::chrono::seconds(120));
-    const long кб = пик_памяти_кб(процесс.pid());
-    state.counters["VmHWM_MB"] = static_cast<double>(кб) / 1024.0;
-    state.counters["times_document"] = static_cast<double>(кб) * 1024.0 / static_cast<double>(текст.size());
-    state.counters["document_MB"] = static_cast<double>(текст.size()) / 1e6;
+    открыть_в_новом(процесс, текст);
+    счётчики_памяти(state, процесс, текст);
+  }
+}
+
+// The same, then six rounds of a didChange, a hover, a completion and a definition: what one
+// message leaves behind must not add up in the next one's peak.
+void PeakMemoryAfterEdits(benchmark::State& state) {
+  const std::string текст = документ(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ПроцессСервера процесс;
+    открыть_в_новом(процесс, текст);
+    for (int правка = 0; правка < 6; ++правка) {
+      процесс.отправить(изменение(правка % 2 == 0 ? текст + "// 1\n" : текст, правка + 2));
+      процесс.следующее(std::chrono::seconds(120));
+      for (const char* метод : {"textDocument/hover", "textDocument/completion", "textDocument/definition"}) {
+        процесс.отправить(запрос_позиции(100 + правка, метод, 9, 10));
+        процесс.следующее(std::chrono::seconds(120));
+      }
+    }
+    счётчики_памяти(state, процесс, текст);
   }
 }
 
@@ -211,5 +240,6 @@ BENCHMARK(CompletionRequest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchm
 BENCHMARK(DefinitionRequest)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProtocolOnly)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryAfterEdits)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

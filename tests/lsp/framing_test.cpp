@@ -42,6 +42,9 @@ struct Случай {
 
 using ОВ = ОшибкаВвода::Вид;
 
+// Longer than the bytes read at one time, so it gets a buffer of its own.
+const std::string длинное_тело = "\"" + std::string(200000, 'z') + "\"";
+
 std::vector<Случай> случаи() {
   return {
       {"empty input is a clean end", "", {}, std::nullopt},
@@ -86,6 +89,15 @@ std::vector<Случай> случаи() {
       {"input ends inside a header line", "Content-Len", {}, ОВ::InvalidData, "malformed header"},
       {"a header line without end", std::string(100000, 'a'), {}, ОВ::InvalidData, "malformed header: line too long"},
       {"message then a clean end", "Content-Length: 2\r\n\r\n{}", {"{}"}, std::nullopt},
+      {"a body longer than the read buffer, then another",
+       кадр(длинное_тело) + кадр("{}"),
+       {длинное_тело, "{}"},
+       std::nullopt},
+      {"input ends inside a body longer than the read buffer",
+       "Content-Length: 300000\r\n\r\n" + длинное_тело,
+       {},
+       ОВ::UnexpectedEof,
+       "input ended inside a message body"},
   };
 }
 
@@ -119,6 +131,27 @@ TEST(Кадрирование, LargeBodyIntactAndPaddedForTheParser) {
   auto второе = чтец.следующий();
   ASSERT_TRUE(второе && *второе);
   EXPECT_EQ(**второе, "{}");
+}
+
+// The reader lets a large body go as soon as it has been parsed, before the next one is asked
+// for; what was read past that body stays.
+TEST(Кадрирование, BodiesLetGoEarlyLoseNothingOfTheNext) {
+  const std::string ввод = кадр(длинное_тело) + кадр("[1]") + кадр(длинное_тело + " ") + кадр("{}");
+  for (std::size_t порция : {std::size_t(1) << 20, std::size_t(7), std::size_t(65536)}) {
+    SCOPED_TRACE(порция);
+    ИсточникВПамяти источник(ввод, порция);
+    ЧтецКадров чтец(источник, 64);
+    std::vector<std::string> тела;
+    for (;;) {
+      auto тело = чтец.следующий();
+      ASSERT_TRUE(тело);
+      if (!*тело) break;
+      тела.emplace_back(**тело);
+      чтец.отпустить_тело();
+      чтец.отпустить_тело();
+    }
+    EXPECT_EQ(тела, (std::vector<std::string>{длинное_тело, "[1]", длинное_тело + " ", "{}"}));
+  }
 }
 
 TEST(Кадрирование, WrittenFrame) { EXPECT_EQ(кадр("{\"ё\":1}"), "Content-Length: 8\r\n\r\n{\"ё\":1}"); }

@@ -2,6 +2,7 @@
 // external function of the document, wherever the cursor stands; the client filters.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,9 @@ std::vector<CompletionItem> элементы_справки_для_дополн�
 
 // Never empty: a text that does not lex or parse still gets the reference items.
 std::vector<CompletionItem> список_дополнений(std::string_view текст);
+
+// The same list as the JSON text of the reply, written item by item: the bytes json_в_текст
+// gives for the list as a JSON value.
+std::string список_дополнений_json(std::string_view текст);
 
 }  // namespace тувра::lsp

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "server.h"
+#include "support/platform/heap.h"
 #include "support/platform/standard_streams.h"
 
 int main() {
+  // Documents come whole in every message; each copy of one must go once it is freed.
+  тувра::платформа::подготовить_кучу();
   // Bytes as they are, and a vanished client is a write error, not the end of the process.
   тувра::платформа::подготовить_стандартные_потоки();
   auto итог = тувра::lsp::запустить_сервер();

@@ -36,9 +36,10 @@ std::string_view текст_документа(const Документы& док�
   return json(Hover{MarkupContent{"markdown", std::move(*текст)}});
 }
 
-Итог<json, ОшибкаСервера> дополнение(const Документы& документы, const Request& запрос) {
+// The longest answer, one item for every declaration of the document: written straight as text.
+Итог<Response, ОшибкаСервера> дополнение(const Документы& документы, const Request& запрос) {
   ТУВРА_ВЗЯТЬ(п, параметры_запроса<CompletionParams>(запрос));
-  return json(список_дополнений(текст_документа(документы, п.textDocument.uri)));
+  return ответ_с_готовым_результатом(запрос.id, список_дополнений_json(текст_документа(документы, п.textDocument.uri)));
 }
 
 Итог<json, ОшибкаСервера> определение(const Документы& документы, const Request& запрос) {
@@ -49,19 +50,24 @@ std::string_view текст_документа(const Документы& док�
   return json(*место);
 }
 
-Итог<json, ОшибкаСервера> ответ_на(const Документы& документы, const Request& запрос) {
+Итог<json, ОшибкаСервера> результат_для(const Документы& документы, const Request& запрос) {
   if (запрос.method == "textDocument/hover") return наведение(документы, запрос);
-  if (запрос.method == "textDocument/completion") return дополнение(документы, запрос);
   if (запрос.method == "textDocument/definition") return определение(документы, запрос);
   return json(nullptr);
+}
+
+Итог<Response, ОшибкаСервера> ответ_на(const Документы& документы, const Request& запрос) {
+  if (запрос.method == "textDocument/completion") return дополнение(документы, запрос);
+  ТУВРА_ВЗЯТЬ(результат, результат_для(документы, запрос));
+  return успешный_ответ(запрос.id, std::move(результат));
 }
 
 }  // namespace
 
 Итог<Пусто, ОшибкаСервера> обработать_запрос(Соединение& соединение, const Документы& документы,
                                              const Request& запрос) {
-  ТУВРА_ВЗЯТЬ(результат, ответ_на(документы, запрос));
-  if (!соединение.отправить(успешный_ответ(запрос.id, std::move(результат)))) {
+  ТУВРА_ВЗЯТЬ(ответ, ответ_на(документы, запрос));
+  if (!соединение.отправить(std::move(ответ))) {
     return Неудача{ОшибкаСервера{ОшибкаОтправки{}}};
   }
   return Пусто{};

@@ -18,16 +18,25 @@ template <class T>
   return std::move(*прочитано);
 }
 
+// Stores the text under the URI. The text it replaces goes at once: a string's move assignment
+// would hand it to the string moved from, which lives on through the document's check.
+Документы::iterator сохранить(Документы& документы, url::Url&& uri, std::string&& текст) {
+  auto место = документы.try_emplace(std::move(uri)).first;
+  место->second.swap(текст);
+  { const std::string прежний = std::move(текст); }
+  return место;
+}
+
 Итог<Пусто, ОшибкаСервера> открыть(Соединение& соединение, Документы& документы, nlohmann::json&& значение) {
   ТУВРА_ВЗЯТЬ(п, параметры<DidOpenTextDocumentParams>(std::move(значение)));
-  auto [место, _] = документы.insert_or_assign(std::move(п.textDocument.uri), std::move(п.textDocument.text));
+  const auto место = сохранить(документы, std::move(п.textDocument.uri), std::move(п.textDocument.text));
   return проверить_документ(соединение, место->first, место->second);
 }
 
 Итог<Пусто, ОшибкаСервера> изменить(Соединение& соединение, Документы& документы, nlohmann::json&& значение) {
   ТУВРА_ВЗЯТЬ(п, параметры<DidChangeTextDocumentParams>(std::move(значение)));
   if (п.contentChanges.empty()) return Пусто{};
-  auto [место, _] = документы.insert_or_assign(std::move(п.textDocument.uri), std::move(п.contentChanges.back().text));
+  const auto место = сохранить(документы, std::move(п.textDocument.uri), std::move(п.contentChanges.back().text));
   return проверить_документ(соединение, место->first, место->second);
 }
 

@@ -11,6 +11,9 @@ namespace тувра::lsp {
 namespace {
 
 constexpr std::size_t размер_порции = 64 * 1024;
+// A body up to this long gets its whole buffer at once: its pages are only touched as the bytes
+// arrive. A longer one could be a bare number with nothing behind it, and grows as it comes.
+constexpr std::size_t длина_на_веру = std::size_t{64} << 20;
 
 ОшибкаВвода неверные_данные(std::string текст) { return ОшибкаВвода{ОшибкаВвода::Вид::InvalidData, std::move(текст)}; }
 
@@ -113,8 +116,39 @@ void ЧтецКадров::отпустить_лишнее() {
   конец_ = остаток;
 }
 
-Итог<std::optional<std::string_view>, ОшибкаВвода> ЧтецКадров::следующий() {
+void ЧтецКадров::вырастить_тело(std::size_t ёмкость, std::size_t занято) {
+  // Not zeroed: every byte up to the body's end is read into place before it is looked at.
+  auto новое = std::make_unique_for_overwrite<char[]>(ёмкость + запас_);
+  if (занято > 0) std::memcpy(новое.get(), тело_.get(), занято);
+  тело_ = std::move(новое);
+  ёмкость_тела_ = ёмкость;
+}
+
+Итог<std::string_view, ОшибкаВвода> ЧтецКадров::большое_тело(std::size_t длина) {
+  const std::size_t есть = конец_ - начало_;
+  тело_.reset();
+  вырастить_тело(длина <= длина_на_веру ? длина : есть + размер_порции, 0);
+  std::memcpy(тело_.get(), буфер_.data() + начало_, есть);
+  начало_ = конец_ = 0;
+  for (std::size_t прочитано = есть; прочитано < длина;) {
+    if (прочитано == ёмкость_тела_) вырастить_тело(std::min(длина, 2 * ёмкость_тела_), прочитано);
+    auto n = источник_.прочитать(тело_.get() + прочитано, ёмкость_тела_ - прочитано);
+    if (!n) return Неудача{std::move(n).error()};
+    if (*n == 0) return Неудача{ОшибкаВвода{ОшибкаВвода::Вид::UnexpectedEof, "input ended inside a message body"}};
+    прочитано += *n;
+  }
+  std::memset(тело_.get() + длина, 0, запас_);
+  return std::string_view(тело_.get(), длина);
+}
+
+void ЧтецКадров::отпустить_тело() {
+  тело_.reset();
+  ёмкость_тела_ = 0;
   отпустить_лишнее();
+}
+
+Итог<std::optional<std::string_view>, ОшибкаВвода> ЧтецКадров::следующий() {
+  отпустить_тело();
   std::optional<std::size_t> длина;
   for (bool первая = true;; первая = false) {
     auto строка = строка_заголовка();
@@ -131,6 +165,11 @@ void ЧтецКадров::отпустить_лишнее() {
     if (*значение) длина = **значение;
   }
   if (!длина) return Неудача{неверные_данные("no Content-Length")};
+  if (*длина > размер_порции && конец_ - начало_ < *длина) {
+    auto тело = большое_тело(*длина);
+    if (!тело) return Неудача{std::move(тело).error()};
+    return std::optional<std::string_view>{*тело};
+  }
   auto есть = дочитать(*длина);
   if (!есть) return Неудача{std::move(есть).error()};
   if (!*есть) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,12 @@ class ЧтецКадров {
   // `запас`: bytes past each body that stay readable, for parsers that read ahead.
   ЧтецКадров(Источник& источник, std::size_t запас);
 
-  // The next body, valid until the next call, or nothing when the input ends where a header
-  // line is expected.
+  // The next body, valid until the next call or отпустить_тело, or nothing when the input ends
+  // where a header line is expected.
   Итог<std::optional<std::string_view>, ОшибкаВвода> следующий();
+
+  // Frees what the last body took beyond the usual buffer, as soon as it is no longer read.
+  void отпустить_тело();
 
  private:
   // A header line without its line end, or nothing at the end of input before any byte of it.
@@ -57,12 +61,18 @@ class ЧтецКадров {
   void отпустить_лишнее();
   // Makes at least `сколько` bytes past начало_ available; false at the end of input.
   Итог<bool, ОшибкаВвода> дочитать(std::size_t сколько);
+  // A body longer than the usual buffer, read into a buffer of its own.
+  Итог<std::string_view, ОшибкаВвода> большое_тело(std::size_t длина);
+  // Makes тело_ hold `ёмкость` bytes and the padding, keeping the first `занято`.
+  void вырастить_тело(std::size_t ёмкость, std::size_t занято);
 
   Источник& источник_;
   std::size_t запас_;
   std::vector<char> буфер_;
   std::size_t начало_ = 0;  // first unread byte
   std::size_t конец_ = 0;   // one past the last byte read
+  std::unique_ptr<char[]> тело_;
+  std::size_t ёмкость_тела_ = 0;  // without the padding
 };
 
 // The header and the body, ready to write.

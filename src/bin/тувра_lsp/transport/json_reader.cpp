@@ -48,10 +48,12 @@ std::size_t запас_для_json() { return simdjson::SIMDJSON_PADDING; }
 ЧтецJson::ЧтецJson() : состояние_(std::make_unique<Состояние>()) {}
 ЧтецJson::~ЧтецJson() = default;
 
-Итог<nlohmann::json, std::string> ЧтецJson::разобрать(std::string_view текст) {
+Итог<nlohmann::json, std::string> ЧтецJson::разобрать(std::string_view текст,
+                                                      const std::function<void()>& текст_прочитан) {
   simdjson::dom::element корень;
   const auto ошибка = состояние_->парсер.parse(текст.data(), текст.size(), false).get(корень);
   if (ошибка != simdjson::SUCCESS) return Неудача{std::string(simdjson::error_message(ошибка))};
+  if (текст_прочитан) текст_прочитан();
   json значение = в_nlohmann(корень);
   // The parser keeps a copy of every string of the largest message it read; a document's
   // text is in the map already, so a big message's buffers go at once.
@@ -63,7 +65,7 @@ std::size_t запас_для_json() { return simdjson::SIMDJSON_PADDING; }
   auto тело = кадры.следующий();
   if (!тело) return Неудача{std::move(тело).error()};
   if (!*тело) return std::optional<Message>{};
-  auto значение = json.разобрать(**тело);
+  auto значение = json.разобрать(**тело, [&кадры] { кадры.отпустить_тело(); });
   if (!значение) {
     return Неудача{ОшибкаВвода{ОшибкаВвода::Вид::InvalidData, "malformed message body: " + значение.error()}};
   }

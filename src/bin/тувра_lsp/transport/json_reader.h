@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ class ЧтецJson {
   ЧтецJson& operator=(const ЧтецJson&) = delete;
 
   // `текст` must be followed by запас_для_json() readable bytes. Invalid UTF-8 is an error.
-  Итог<nlohmann::json, std::string> разобрать(std::string_view текст);
+  // `текст_прочитан` is called once the text is no longer needed, before the value is built,
+  // so that its memory can go before the value's copies of its strings are made.
+  Итог<nlohmann::json, std::string> разобрать(std::string_view текст, const std::function<void()>& текст_прочитан = {});
 
  private:
   struct Состояние;

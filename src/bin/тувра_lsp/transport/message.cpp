@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "transport/json_writer.h"
+
 namespace тувра::lsp {
 
 namespace {
@@ -64,7 +66,11 @@ struct ОтладочныйВид {
   }
   std::string operator()(const Response& r) const {
     std::string вид = "Response(Response { id: " + отладочный_вид(r.id) + ", result: ";
-    вид += r.result ? "Some(" + json_в_текст(*r.result) + ")" : "None";
+    if (r.готовый_результат) {
+      вид += "Some(" + *r.готовый_результат + ")";
+    } else {
+      вид += r.result ? "Some(" + json_в_текст(*r.result) + ")" : "None";
+    }
     вид += ", error: ";
     if (r.error) {
       вид += "Some(ResponseError { code: " + std::to_string(r.error->code) +
@@ -84,11 +90,15 @@ struct ОтладочныйВид {
 }  // namespace
 
 Response успешный_ответ(RequestId id, nlohmann::json result) {
-  return Response{std::move(id), std::move(result), std::nullopt};
+  return Response{std::move(id), std::move(result), std::nullopt, std::nullopt};
 }
 
 Response ответ_с_ошибкой(RequestId id, std::int32_t code, std::string message) {
-  return Response{std::move(id), std::nullopt, ResponseError{code, std::move(message), std::nullopt}};
+  return Response{std::move(id), std::nullopt, ResponseError{code, std::move(message), std::nullopt}, std::nullopt};
+}
+
+Response ответ_с_готовым_результатом(RequestId id, std::string текст_json) {
+  return Response{std::move(id), std::nullopt, std::nullopt, std::move(текст_json)};
 }
 
 Итог<Message, std::string> сообщение_из_json(nlohmann::json&& значение) {
@@ -104,7 +114,7 @@ Response ответ_с_ошибкой(RequestId id, std::int32_t code, std::stri
     return Message{Request{std::move(*id), std::move(метод), забрать(значение, "params")}};
   }
   if (id && поле_метода == значение.end()) {
-    Response ответ{std::move(*id), std::nullopt, std::nullopt};
+    Response ответ{std::move(*id), std::nullopt, std::nullopt, std::nullopt};
     if (auto результат = значение.find("result"); результат != значение.end()) ответ.result = std::move(*результат);
     if (auto ошибка = значение.find("error"); ошибка != значение.end() && !ошибка->is_null()) {
       auto прочитано = прочитать_ошибку_ответа(std::move(*ошибка));
@@ -130,6 +140,8 @@ nlohmann::json сообщение_в_json(const Message& сообщение) {
     объект["id"] = id_в_json(o->id);
     if (o->error) {
       объект["error"] = ошибка_ответа_в_json(*o->error);
+    } else if (o->готовый_результат) {
+      объект["result"] = json::parse(*o->готовый_результат);
     } else {
       объект["result"] = o->result.value_or(json());
     }
@@ -139,6 +151,22 @@ nlohmann::json сообщение_в_json(const Message& сообщение) {
     if (!n.params.is_null()) объект["params"] = n.params;
   }
   return объект;
+}
+
+std::string сообщение_в_текст(const Message& сообщение) {
+  const auto* ответ = std::get_if<Response>(&сообщение);
+  if (ответ == nullptr || ответ->error || !ответ->готовый_результат) return json_в_текст(сообщение_в_json(сообщение));
+  // Members in the order the JSON library keeps them: by name.
+  std::string текст = "{\"id\":";
+  if (const auto* число = std::get_if<std::int64_t>(&ответ->id.значение)) {
+    дописать_число_json(текст, *число);
+  } else {
+    дописать_текст_json(текст, std::get<std::string>(ответ->id.значение));
+  }
+  текст += ",\"jsonrpc\":\"2.0\",\"result\":";
+  текст += *ответ->готовый_результат;
+  текст += '}';
+  return текст;
 }
 
 std::string json_в_текст(const nlohmann::json& значение) {

@@ -40,6 +40,9 @@ struct Response {
   RequestId id;
   std::optional<nlohmann::json> result;  // a null result is present and null
   std::optional<ResponseError> error;
+  // The result already written as JSON text, sent as it is in place of `result`: for answers
+  // too large to build as a JSON value first.
+  std::optional<std::string> готовый_результат;
 };
 
 struct Notification {
@@ -51,6 +54,7 @@ using Message = std::variant<Request, Response, Notification>;
 
 Response успешный_ответ(RequestId id, nlohmann::json result);
 Response ответ_с_ошибкой(RequestId id, std::int32_t code, std::string message);
+Response ответ_с_готовым_результатом(RequestId id, std::string текст_json);
 
 // A JSON-RPC object read the way the protocol's peers write them: with "id" and "method" a
 // request, with "id" alone a response, with "method" alone a notification; "jsonrpc" and
@@ -59,6 +63,9 @@ Response ответ_с_ошибкой(RequestId id, std::int32_t code, std::stri
 
 // The wire form, "jsonrpc": "2.0" included; null params are left out.
 nlohmann::json сообщение_в_json(const Message& сообщение);
+
+// The body as it goes out: json_в_текст of сообщение_в_json, with a ready result put in as it is.
+std::string сообщение_в_текст(const Message& сообщение);
 
 // JSON text that never throws: invalid UTF-8 in a text becomes U+FFFD.
 std::string json_в_текст(const nlohmann::json& значение);
