@@ -16,9 +16,6 @@ namespace тувра {
 
 struct Анализатор;
 
-// The longest instance name a lowering gives a generic type.
-inline constexpr std::size_t предел_имени_экземпляра = 100000;
-
 // Context-free: a plain name is always `Структура`; a generic type other than `Список` of one
 // and `Словарь` of two arguments is the `Структура` of its instance name; no arguments or an
 // array without size give `Неизвестен`. An instance name past предел_имени_экземпляра is the
