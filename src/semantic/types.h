@@ -71,15 +71,14 @@ struct СведенияТекста;
 // one table are the same type exactly when they are the same node.
 struct УзелТипа {
   ВидТипа вид = ВидТипа::Неизвестен;
-  // An instance's struct name: the number of its type arguments, else 0.
+  // An instance's struct name: the number of its type arguments (in текст), else 0. They are
+  // no parts of the type itself.
   std::uint32_t аргументов = 0;
   std::uint64_t размер = 0;
   // A plain name, or the base name of an instance's name.
   std::string_view имя;
   const УзелТипа* первый = nullptr;
   const УзелТипа* второй = nullptr;
-  // An instance's type arguments (аргументов of them); no parts of the type itself.
-  const УзелТипа* const* аргументы = nullptr;
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
@@ -213,11 +212,17 @@ class ТаблицаТипов {
   struct Отпечатки;
 
  private:
-  struct ХешУзла {
-    std::size_t operator()(const УзелТипа* узел) const { return узел->хеш; }
-  };
-  struct РавенствоУзлов {
-    bool operator()(const УзелТипа* а, const УзелТипа* б) const;
+  // The nodes by their keyed hashes: open addressing, a pointer per place, as a deep type has
+  // a node per level.
+  class Индекс {
+   public:
+    const УзелТипа* найти(const УзелТипа& образец) const;
+    // A node that найти did not find.
+    void добавить(const УзелТипа* узел);
+
+   private:
+    std::vector<const УзелТипа*> места_;
+    std::size_t занято_ = 0;
   };
 
   Тип найти_или_добавить(УзелТипа образец);
@@ -242,7 +247,7 @@ class ТаблицаТипов {
   std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
   std::deque<детали_типа::СведенияТекста> сведения_;
   std::deque<std::vector<std::uint64_t>> отпечатки_глубже_;
-  std::unordered_set<const УзелТипа*, ХешУзла, РавенствоУзлов> индекс_;
+  Индекс индекс_;
 };
 
 // Same variant and equal payloads all the way down; no conversions (`Целое` ≠ `Целое8`). For
