@@ -194,7 +194,7 @@ struct Анализатор {
   УпорядоченнаяТаблица<КлючЭкземпляраМетода, Тип> экземпляры_методов{ключ_хеша};
   УпорядоченнаяТаблица<КлючЭкземпляраМетода, ЭкземплярМетода> объявления_экземпляров_методов{ключ_хеша};
   // (struct, type arguments) → instance name, once all its method bodies passed.
-  УпорядоченнаяТаблица<КлючЭкземпляраСтруктуры, std::string> экземпляры_структур{ключ_хеша};
+  УпорядоченнаяТаблица<КлючЭкземпляраСтруктуры, Тип> экземпляры_структур{ключ_хеша};
   // The names instances took (a method instance's: within its struct). A function or method
   // asked for again is found by its key first, so a name found here is another instance's;
   // a struct instance keeps its key, to tell a name taken by another instance from the same
@@ -203,7 +203,7 @@ struct Анализатор {
   // Struct → its method instances' names.
   std::unordered_map<std::string, std::unordered_set<Тип, ХешТипа, РавенствоТипов>, ХешИмени, std::equal_to<>>
       имена_экземпляров_методов{0, ХешИмени(ключ_хеша)};
-  УпорядоченнаяТаблица<std::string, КлючЭкземпляраСтруктуры> ключи_экземпляров_структур{ключ_хеша};
+  std::unordered_map<Тип, КлючЭкземпляраСтруктуры, ХешТипа, РавенствоТипов> ключи_экземпляров_структур;
   // Instantiations started and not yet finished, nested one in another, and the name of the
   // innermost one whose body is being checked (null outside instance bodies).
   std::size_t инстанциаций_в_работе = 0;

@@ -40,7 +40,7 @@ struct Прогон {
   }
   std::vector<std::string> имена_структур() const {
     std::vector<std::string> имена;
-    for (const auto& [ключ, имя] : анализатор.экземпляры_структур) имена.push_back(имя);
+    for (const auto& [ключ, имя] : анализатор.экземпляры_структур) имена.emplace_back(имя.имя().вид());
     return имена;
   }
   std::vector<std::string> ключи_методов() const {
