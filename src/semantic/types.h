@@ -246,6 +246,9 @@ class ТаблицаТипов {
   // The base names of instances, each kept once.
   std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
   std::deque<детали_типа::СведенияТекста> сведения_;
+  // Instances asked for lately, by a keyed hash of their base and arguments: the same generic
+  // type lowered again is found without its name's fingerprint. Fixed in size.
+  std::vector<const УзелТипа*> недавние_экземпляры_;
   std::deque<std::vector<std::uint64_t>> отпечатки_глубже_;
   Индекс индекс_;
 };
