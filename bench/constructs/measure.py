@@ -270,11 +270,22 @@ def generic_names(levels, statement):
     return build
 
 
+def quoted_generic(levels, i):
+    """Я<Список<…>> `levels` deep: every level escapes the quotes of the name below once more,
+    so sixteen levels make a name of about 70 KB from about 200 bytes."""
+    return "Я<Список<" * levels + f"целое[{i}]" + ">>" * levels
+
+
 GENERIC_NAMES = {
     "deep_generic_names": (generic_names(990, lambda t, i: f"{t} х{i} = неуказано;"), "Я"),
     "deep_generic_names_60": (generic_names(60, lambda t, i: f"{t} х{i} = неуказано;"), "Я"),
     "deep_generic_arguments": (generic_names(990, lambda t, i: f"целое х{i} = ф<{t}>(неуказано);"), "ф"),
     "deep_generic_constructors": (generic_names(990, lambda t, i: f"{t} х{i} = {t}(неуказано);"), "Я"),
+    "quoted_generic_names": (generic_names(0, lambda t, i: f"{quoted_generic(16, i)} х{i} = неуказано;"), "Я"),
+    "quoted_generic_arguments": (
+        generic_names(0, lambda t, i: f"целое х{i} = ф<{quoted_generic(16, i)}>(неуказано);"), "ф"),
+    "quoted_generic_constructors": (
+        generic_names(0, lambda t, i: f"Я<{quoted_generic(16, i)}> х{i} = Я<{quoted_generic(16, i)}>(неуказано);"), "Я"),
 }
 
 
