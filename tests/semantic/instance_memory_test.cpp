@@ -113,11 +113,14 @@ std::string конструктор(const std::string& тип, int i) {
 }
 // Sixteen levels of `Я<Список<…>>`: each level escapes the quotes of the name below once
 // more, so the outermost name is about 70 KB.
-std::string удвоенные_кавычки(const std::string&, int i) {
+std::string удвоенные(int i) {
   std::string тип = "целое[" + std::to_string(i) + "]";
   for (int k = 0; k < 16; ++k) тип = "Я<Список<" + тип + ">>";
-  return тип + " х" + std::to_string(i) + " = неуказано;";
+  return тип;
 }
+std::string удвоенные_кавычки(const std::string&, int i) { return объявление(удвоенные(i), i); }
+std::string удвоенные_аргументы(const std::string&, int i) { return вызов(удвоенные(i), i); }
+std::string удвоенные_конструкторы(const std::string&, int i) { return конструктор("Я<" + удвоенные(i) + ">", i); }
 
 std::string много_работы(std::string_view последний) {
   return "слишком много работы при инстанциации — больше 2000000 узлов в телах экземпляров, последний «" +
@@ -176,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         СлучайБюджета{"глубокие_имена_60", [] { return глубокие_имена(60, объявление); }, "", 8 * МиБ},
         СлучайБюджета{"глубокие_аргументы_функций", [] { return глубокие_имена(990, вызов); }, "", 8 * МиБ},
         СлучайБюджета{"глубокие_аргументы_конструкторов", [] { return глубокие_имена(990, конструктор); }, "", 8 * МиБ},
-        СлучайБюджета{"удвоенные_кавычки", [] { return глубокие_имена(0, удвоенные_кавычки); }, "", 8 * МиБ}));
+        СлучайБюджета{"удвоенные_кавычки", [] { return глубокие_имена(0, удвоенные_кавычки); }, "", 8 * МиБ},
+        // A function instance of such an argument keeps its name by its parts; a struct
+        // instance still keeps its name's text as the key of its fields.
+        СлучайБюджета{"удвоенные_кавычки_функций", [] { return глубокие_имена(0, удвоенные_аргументы); }, "", 8 * МиБ},
+        СлучайБюджета{"удвоенные_кавычки_структур", [] { return глубокие_имена(0, удвоенные_конструкторы); }, "",
+                      40 * МиБ}));
 
 }  // namespace
 }  // namespace тувра::тест
