@@ -201,6 +201,8 @@ TEST(ИменаЭкземпляровТест, ГлубокийТипНеХра�
   EXPECT_EQ(тип.узел().байт_имён, имя.size());
   // The same text written as one name is that type.
   EXPECT_TRUE(таблица.структура(имя).тот_же(тип));
+  // An instance of no arguments is named by its base and the separator.
+  EXPECT_TRUE(таблица.экземпляр("Я", {}).тот_же(таблица.структура("Я__")));
 }
 
 }  // namespace
