@@ -252,6 +252,43 @@ def instance_budget(size):
     return text + "функция главная()\n  вывести(ф1<целое>(1));\nконец\n"
 
 
+def deep_generic(levels, i):
+    return "Я<" * levels + f"целое[{i}]" + ">" * levels
+
+
+def generic_names(levels, statement):
+    """A generic struct and one statement after another, each with a generic type `levels` deep
+    whose arguments differ at the bottom: every level is an instance name of its own, each
+    holding the name below it."""
+    def build(size):
+        text = "структура Я<Т>\n  Т п;\nконец\nфункция ф<Т>(Т а): целое\n  вернуть 1;\nконец\nфункция главная()\n"
+        i = 0
+        while len(text.encode()) < size:
+            text += "  " + statement(deep_generic(levels, i), i) + "\n"
+            i += 1
+        return text + "конец\n"
+    return build
+
+
+def quoted_generic(levels, i):
+    """Я<Список<…>> `levels` deep: every level escapes the quotes of the name below once more,
+    so sixteen levels make a name of about 70 KB from about 200 bytes."""
+    return "Я<Список<" * levels + f"целое[{i}]" + ">>" * levels
+
+
+GENERIC_NAMES = {
+    "deep_generic_names": (generic_names(990, lambda t, i: f"{t} х{i} = неуказано;"), "Я"),
+    "deep_generic_names_60": (generic_names(60, lambda t, i: f"{t} х{i} = неуказано;"), "Я"),
+    "deep_generic_arguments": (generic_names(990, lambda t, i: f"целое х{i} = ф<{t}>(неуказано);"), "ф"),
+    "deep_generic_constructors": (generic_names(990, lambda t, i: f"{t} х{i} = {t}(неуказано);"), "Я"),
+    "quoted_generic_names": (generic_names(0, lambda t, i: f"{quoted_generic(16, i)} х{i} = неуказано;"), "Я"),
+    "quoted_generic_arguments": (
+        generic_names(0, lambda t, i: f"целое х{i} = ф<{quoted_generic(16, i)}>(неуказано);"), "ф"),
+    "quoted_generic_constructors": (
+        generic_names(0, lambda t, i: f"Я<{quoted_generic(16, i)}> х{i} = Я<{quoted_generic(16, i)}>(неуказано);"), "Я"),
+}
+
+
 # Each construct with the name that the hover asks about, at its last use.
 CONSTRUCTS = {
     "big_array_reads": (big_array_reads, "а"),
@@ -265,6 +302,7 @@ CONSTRUCTS = {
     "deep_parameter": (deep_parameter, "а"),
     "else_if_chain": (else_if_chain, "а"),
     **FLOOD_CONSTRUCTS,
+    **GENERIC_NAMES,
     # Documents of one size only, measured once whatever --sizes asks.
     # Generic instances up to the budget: the cost of a small instance.
     "instance_budget": (instance_budget, "х"),

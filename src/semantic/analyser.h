@@ -115,9 +115,11 @@ class СтекОбластей {
 // module name → the names of the functions it declares.
 using ФункцииМодулей = УпорядоченнаяТаблица<std::string, УпорядоченноеМножество<std::string>>;
 
-// A function instance as later uses read it; its substituted body is gone once checked.
+// A function instance as later uses read it; its substituted body is gone once checked. Its
+// name is held as the struct type of that name (the table holds a name by its parts), so a
+// long name is not kept whole.
 struct ЭкземплярФункции {
-  std::string имя;
+  Тип имя;
   std::vector<std::string> имена_параметров;
   СигнатураФункции сигнатура;
 };
@@ -125,7 +127,7 @@ struct ЭкземплярФункции {
 // A method instance of a non-generic struct, likewise without its body.
 struct ЭкземплярМетода {
   std::string структура;
-  std::string имя;
+  Тип имя;
   СигнатураФункции сигнатура;
 };
 
@@ -183,21 +185,25 @@ struct Анализатор {
   // Instances are keyed by their template and lowered type arguments. The instance maps hold an
   // instance's name once its body passed; the declaration maps hold what uses read, from before
   // its body is checked, so that a use inside that body (recursion) finds its signature.
+  // Instance names are held as the struct types of those names (see ЭкземплярФункции).
   // (function, type argument) → instance name; → the instance.
-  УпорядоченнаяТаблица<КлючЭкземпляраФункции, std::string> экземпляры_функций{ключ_хеша};
+  УпорядоченнаяТаблица<КлючЭкземпляраФункции, Тип> экземпляры_функций{ключ_хеша};
   УпорядоченнаяТаблица<КлючЭкземпляраФункции, ЭкземплярФункции> объявления_экземпляров_функций{ключ_хеша};
-  // (struct, method, type argument) → instance key "S::m__T"; → the instance.
-  УпорядоченнаяТаблица<КлючЭкземпляраМетода, std::string> экземпляры_методов{ключ_хеша};
+  // (struct, method, type argument) → the instance method's name "m__T" (its key is
+  // "S::m__T"); → the instance.
+  УпорядоченнаяТаблица<КлючЭкземпляраМетода, Тип> экземпляры_методов{ключ_хеша};
   УпорядоченнаяТаблица<КлючЭкземпляраМетода, ЭкземплярМетода> объявления_экземпляров_методов{ключ_хеша};
   // (struct, type arguments) → instance name, once all its method bodies passed.
-  УпорядоченнаяТаблица<КлючЭкземпляраСтруктуры, std::string> экземпляры_структур{ключ_хеша};
-  // The names instances took (a method instance's: its instance key). A function or method
+  УпорядоченнаяТаблица<КлючЭкземпляраСтруктуры, Тип> экземпляры_структур{ключ_хеша};
+  // The names instances took (a method instance's: within its struct). A function or method
   // asked for again is found by its key first, so a name found here is another instance's;
   // a struct instance keeps its key, to tell a name taken by another instance from the same
   // instance asked for again while its methods are checked.
-  УпорядоченноеМножество<std::string> имена_экземпляров_функций{ключ_хеша};
-  УпорядоченноеМножество<std::string> имена_экземпляров_методов{ключ_хеша};
-  УпорядоченнаяТаблица<std::string, КлючЭкземпляраСтруктуры> ключи_экземпляров_структур{ключ_хеша};
+  std::unordered_set<Тип, ХешТипа, РавенствоТипов> имена_экземпляров_функций;
+  // Struct → its method instances' names.
+  std::unordered_map<std::string, std::unordered_set<Тип, ХешТипа, РавенствоТипов>, ХешИмени, std::equal_to<>>
+      имена_экземпляров_методов{0, ХешИмени(ключ_хеша)};
+  std::unordered_map<Тип, КлючЭкземпляраСтруктуры, ХешТипа, РавенствоТипов> ключи_экземпляров_структур;
   // Instantiations started and not yet finished, nested one in another, and the name of the
   // innermost one whose body is being checked (null outside instance bodies).
   std::size_t инстанциаций_в_работе = 0;

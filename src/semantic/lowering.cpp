@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "semantic/analyser.h"
-#include "semantic/instance_names.h"
 #include "semantic/messages.h"
 #include "support/propagate.h"
 
@@ -54,13 +53,12 @@ bool части_знают_контракты(const Синтаксис& тип) 
 }
 
 // The `Структура` of a generic type's instance. Every level of `Ящик<Список<Ящик<…>>>` escapes
-// the quotes and backslashes of the name inside it once more, doubling them, so the name is
-// built no further than just past its bound; such a cut name is kept in обрезанные.
+// the quotes and backslashes of the name inside it once more, doubling them; a name past its
+// bound is kept in обрезанные.
 Тип тип_экземпляра(ТаблицаТипов& таблица, std::string_view база, std::span<const Тип> части,
                    std::vector<Тип>& обрезанные) {
-  ИмяЭкземпляра имя = имя_экземпляра_в_пределе(база, части, предел_имени_экземпляра);
-  Тип тип = таблица.структура(имя.имя);
-  if (!имя.в_пределе) обрезанные.push_back(тип);
+  Тип тип = таблица.экземпляр(база, части);
+  if (тип.узел().байт_имён > предел_имени_экземпляра) обрезанные.push_back(тип);
   return тип;
 }
 
@@ -165,8 +163,8 @@ const Тип& внешний_обрезанный(const Тип& тип, const st
   std::vector<Тип> обрезанные;
   Тип итог = понизить(т, тип, анализатор, обрезанные, известные);
   if (обрезанные.empty()) return итог;
-  const std::string_view имя = внешний_обрезанный(итог, обрезанные).имя();
-  return неудача(сообщения::слишком_длинное_имя_экземпляра(имя, предел_имени_экземпляра));
+  return неудача(
+      сообщения::слишком_длинное_имя_экземпляра(внешний_обрезанный(итог, обрезанные).имя(), предел_имени_экземпляра));
 }
 
 constexpr std::array<std::string_view, число_примитивов> ключевые_слова = {
@@ -233,17 +231,7 @@ constexpr std::array<std::string_view, число_примитивов> ключ
 }
 
 void ключевое_слово_типа(const Тип& тип, std::string& куда, std::size_t предел) {
-  auto номер = static_cast<std::size_t>(тип.вид());
-  if (номер < число_примитивов) {
-    куда += ключевые_слова[номер];
-  } else if (тип.это(ВидТипа::Структура)) {
-    if (куда.size() > предел) return;
-    const std::string_view имя = тип.имя();
-    const std::size_t места = предел - куда.size();
-    куда.append(имя, 0, имя.size() <= места ? имя.size() : места + 1);
-  } else {
-    отладочный_текст_типа(тип, куда, предел);
-  }
+  выписать_ключевое_слово(тип, куда, предел);
 }
 
 void ключевое_слово_типа(const Тип& тип, std::string& куда) {

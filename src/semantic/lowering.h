@@ -16,9 +16,6 @@ namespace тувра {
 
 struct Анализатор;
 
-// The longest instance name a lowering gives a generic type.
-inline constexpr std::size_t предел_имени_экземпляра = 100000;
-
 // Context-free: a plain name is always `Структура`; a generic type other than `Список` of one
 // and `Словарь` of two arguments is the `Структура` of its instance name; no arguments or an
 // array without size give `Неизвестен`. An instance name past предел_имени_экземпляра is the
@@ -43,8 +40,9 @@ inline constexpr std::size_t предел_имени_экземпляра = 1000
 ИтогАнализа<Тип> разрешённый_тип_объявления(Анализатор& анализатор, const СинтаксическийТип& тип);
 
 // As тип_из_синтаксиса, for the type arguments of an instance: a generic type whose name is
-// past предел_имени_экземпляра keeps its name cut just past the bound and sets имя_обрезано,
-// so that the instantiation can refuse it by the name of the instance it was asked for.
+// past предел_имени_экземпляра is kept (its name shows cut just past the bound) and sets
+// имя_обрезано, so that the instantiation can refuse it by the name of the instance it was
+// asked for.
 Тип тип_аргумента_экземпляра(ТаблицаТипов& таблица, const СинтаксическийТип& тип, bool& имя_обрезано);
 // The same, taking the places of анализатор.типы_замен.
 Тип тип_аргумента_экземпляра(Анализатор& анализатор, const СинтаксическийТип& тип, bool& имя_обрезано);

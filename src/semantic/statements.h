@@ -23,6 +23,9 @@ enum class МестоОбъявления { Программа, Экземпля
 // The same for a method of структура, with `это` bound to it.
 ИтогПроверки проверить_тело_метода(Анализатор& анализатор, std::string_view структура, const ОбъявлениеФункции& метод,
                                    МестоОбъявления место = МестоОбъявления::Экземпляр);
+// The same, with the struct's type given (an instance's, whose name the table holds by its parts).
+ИтогПроверки проверить_тело_метода(Анализатор& анализатор, std::string_view структура, const Тип& тип_структуры,
+                                   const ОбъявлениеФункции& метод);
 
 // The type a typed declaration gives its variable.
 ИтогАнализа<Тип> проверить_объявление_переменной(Анализатор& анализатор, const СинтаксическийТип& тип,

@@ -4,12 +4,19 @@
 // behaves as a value that owns its parts, but a copy copies one pointer and equality is
 // identity. Array suffixes may run to any depth (`целое[1][1]…`), so every walk over the parts
 // (rendering, the structural comparison of types of two tables) is iterative.
+//
+// The name of a generic struct instance is held as its base name and its type arguments, never
+// as text: `Я<Я<…<целое>…>>` names each level by the whole level below it, so the texts of a
+// deep type would grow with the square of its depth. Struct types are still one node per
+// name text (a name a program writes finds the instance of that name), found by a keyed
+// fingerprint of the text that is computed from the parts' fingerprints.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,11 +59,23 @@ enum class ВидТипа : std::uint8_t {
 
 inline constexpr std::size_t число_видов_типа = 23;
 
+// The longest instance name: a longer one is refused. The table knows a name's text, at any
+// depth of escaping, only up to this length.
+inline constexpr std::size_t предел_имени_экземпляра = 100000;
+
+namespace детали_типа {
+struct СведенияТекста;
+}
+
 // One immutable node of a type. Parts are canonical nodes of the same table, so two nodes of
 // one table are the same type exactly when they are the same node.
 struct УзелТипа {
   ВидТипа вид = ВидТипа::Неизвестен;
+  // An instance's struct name: the number of its type arguments (in текст), else 0. They are
+  // no parts of the type itself.
+  std::uint32_t аргументов = 0;
   std::uint64_t размер = 0;
+  // A plain name, or the base name of an instance's name.
   std::string_view имя;
   const УзелТипа* первый = nullptr;
   const УзелТипа* второй = nullptr;
@@ -68,6 +87,9 @@ struct УзелТипа {
   // use), capped at the largest size_t.
   std::size_t частей = 1;
   std::size_t байт_имён = 0;
+  // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
+  // (the other variants with parts): made with the node for a struct, else when first asked.
+  mutable const детали_типа::СведенияТекста* текст = nullptr;
 };
 
 namespace детали_типа {
@@ -106,8 +128,10 @@ class Тип {
 
   ВидТипа вид() const { return узел().вид; }
   bool это(ВидТипа вид) const { return узел().вид == вид; }
-  // `Структура` and `Контракт`: the name; empty for every other variant.
-  std::string_view имя() const { return узел().имя; }
+  // `Структура` and `Контракт`: the name; empty for every other variant. An instance's name
+  // is written out, cut just past предел_имени_экземпляра.
+  class Имя;
+  Имя имя() const;
   // `Массив`: the element count; 0 for every other variant.
   std::uint64_t размер() const { return узел().размер; }
   // The one inner type of `Массив`, `Результат`, `Список`, `Канал`, `Опциональный`, and the key
@@ -135,6 +159,23 @@ class Тип {
   std::uintptr_t значение_;
 };
 
+// A type's name: a view of a plain name, or an instance's name written out.
+class Тип::Имя {
+ public:
+  explicit Имя(std::string_view простое) : простое_(простое) {}
+  explicit Имя(std::string выписанное) : выписанное_(std::move(выписанное)), выписано_(true) {}
+  std::string_view вид() const { return выписано_ ? std::string_view(выписанное_) : простое_; }
+  operator std::string_view() const { return вид(); }
+  std::size_t size() const { return вид().size(); }
+  bool starts_with(std::string_view начало) const { return вид().starts_with(начало); }
+  friend bool operator==(const Имя& а, std::string_view б) { return а.вид() == б; }
+
+ private:
+  std::string_view простое_;
+  std::string выписанное_;
+  bool выписано_ = false;
+};
+
 // The nodes of one analysis: one node per distinct type. Parts given to it must come from the
 // same table or be constants. Nodes are found by a keyed hash, so no document can choose types
 // that share a bucket.
@@ -146,10 +187,14 @@ class ТаблицаТипов {
   ТаблицаТипов(const ТаблицаТипов&) = delete;
   ТаблицаТипов& operator=(const ТаблицаТипов&) = delete;
   // Moving keeps every node where it is, so the handles stay valid.
-  ТаблицаТипов(ТаблицаТипов&&) noexcept = default;
-  ТаблицаТипов& operator=(ТаблицаТипов&&) noexcept = default;
+  ТаблицаТипов(ТаблицаТипов&&) noexcept;
+  ТаблицаТипов& operator=(ТаблицаТипов&&) noexcept;
+  ~ТаблицаТипов();
 
   Тип структура(std::string_view имя);
+  // The struct of the instance of база with these type arguments: its name is
+  // "{база}__{keyword}_{keyword}…", the same struct as a plain name of that text.
+  Тип экземпляр(std::string_view база, std::span<const Тип> аргументы);
   Тип контракт(std::string_view имя);
   Тип массив(Тип элемент, std::uint64_t размер);
   Тип результат(Тип значение);
@@ -163,24 +208,49 @@ class ТаблицаТипов {
   // Tables of one key give equal types equal hashes.
   const КлючХеша& ключ() const { return *ключ_; }
 
+  // The fingerprints' arithmetic, shared by the tables of one key (types.cpp).
+  struct Отпечатки;
+
  private:
-  struct ХешУзла {
-    std::size_t operator()(const УзелТипа* узел) const { return узел->хеш; }
-  };
-  struct РавенствоУзлов {
-    bool operator()(const УзелТипа* а, const УзелТипа* б) const {
-      return а->вид == б->вид && а->размер == б->размер && а->первый == б->первый && а->второй == б->второй &&
-             а->имя == б->имя;
-    }
+  // The nodes by their keyed hashes: open addressing, a pointer per place, as a deep type has
+  // a node per level.
+  class Индекс {
+   public:
+    const УзелТипа* найти(const УзелТипа& образец) const;
+    // A node that найти did not find.
+    void добавить(const УзелТипа* узел);
+
+   private:
+    std::vector<const УзелТипа*> места_;
+    std::size_t занято_ = 0;
   };
 
   Тип найти_или_добавить(УзелТипа образец);
+  Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
+  // Of the node and, first, of every part of it that has none yet.
+  const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
+  детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
+  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже);
+  const УзелТипа* const* сохранить_аргументы(std::span<const УзелТипа* const> аргументы);
+  std::string_view сохранить_базу(std::string_view база);
 
   // On the heap, so that nodes keep pointing at it when the table moves.
   std::unique_ptr<const КлючХеша> ключ_;
+  std::unique_ptr<const Отпечатки> отпечатки_;
   std::deque<УзелТипа> узлы_;
   std::deque<std::string> имена_;
-  std::unordered_set<const УзелТипа*, ХешУзла, РавенствоУзлов> индекс_;
+  // Each node's type arguments lie together in one block.
+  std::vector<std::unique_ptr<const УзелТипа*[]>> блоки_аргументов_;
+  std::size_t занято_в_блоке_ = 0;
+  std::size_t размер_блока_ = 0;
+  // The base names of instances, each kept once.
+  std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
+  std::deque<детали_типа::СведенияТекста> сведения_;
+  // Instances asked for lately, by a keyed hash of their base and arguments: the same generic
+  // type lowered again is found without its name's fingerprint. Fixed in size.
+  std::vector<const УзелТипа*> недавние_экземпляры_;
+  std::deque<std::vector<std::uint64_t>> отпечатки_глубже_;
+  Индекс индекс_;
 };
 
 // Same variant and equal payloads all the way down; no conversions (`Целое` ≠ `Целое8`). For
@@ -207,6 +277,13 @@ struct СигнатураФункции {
   std::vector<Тип> типы_параметров;
   std::optional<Тип> тип_возврата;
 };
+
+// Past предел, the writers below stop once куда holds more than предел bytes, cut to предел + 1.
+// The keyword of instance names: `целое`, a struct's own name, else the rendering.
+void выписать_ключевое_слово(const Тип& тип, std::string& куда, std::size_t предел);
+// "{база}__{keyword}_{keyword}…".
+void выписать_имя_экземпляра(std::string_view база, std::span<const Тип> аргументы, std::string& куда,
+                             std::size_t предел);
 
 // The rendering user messages embed: `Целое`, `Структура("Точка")`,
 // `Массив { элемент: Целое, размер: 3 }`, `Словарь(Текст, Целое)`.

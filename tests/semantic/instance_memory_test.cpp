@@ -91,6 +91,37 @@ std::string веер_методов() {
   return текст + "конец\nфункция главная(С с)\n  с.м1<целое>(1);\nконец\n";
 }
 
+// `Я<Я<…<целое[i]>…>>` that many levels deep, with a different i in each statement of about
+// 100 KB: each level's instance name holds the whole name below it.
+std::string глубокие_имена(int уровней, std::string (*инструкция)(const std::string& тип, int i)) {
+  std::string текст = "структура Я<Т>\n  Т п;\nконец\nфункция ф<Т>(Т а): целое\n  вернуть 1;\nконец\n";
+  текст += "функция главная()\n";
+  for (int i = 0; текст.size() < 100000; ++i) {
+    std::string тип = "целое[" + std::to_string(i) + "]";
+    for (int k = 0; k < уровней; ++k) тип = "Я<" + тип + ">";
+    текст += "  " + инструкция(тип, i) + "\n";
+  }
+  return текст + "конец\n";
+}
+
+std::string объявление(const std::string& тип, int i) { return тип + " х" + std::to_string(i) + " = неуказано;"; }
+std::string вызов(const std::string& тип, int i) {
+  return "целое х" + std::to_string(i) + " = ф<" + тип + ">(неуказано);";
+}
+std::string конструктор(const std::string& тип, int i) {
+  return тип + " х" + std::to_string(i) + " = " + тип + "(неуказано);";
+}
+// Sixteen levels of `Я<Список<…>>`: each level escapes the quotes of the name below once
+// more, so the outermost name is about 70 KB.
+std::string удвоенные(int i) {
+  std::string тип = "целое[" + std::to_string(i) + "]";
+  for (int k = 0; k < 16; ++k) тип = "Я<Список<" + тип + ">>";
+  return тип;
+}
+std::string удвоенные_кавычки(const std::string&, int i) { return объявление(удвоенные(i), i); }
+std::string удвоенные_аргументы(const std::string&, int i) { return вызов(удвоенные(i), i); }
+std::string удвоенные_конструкторы(const std::string&, int i) { return конструктор("Я<" + удвоенные(i) + ">", i); }
+
 std::string много_работы(std::string_view последний) {
   return "слишком много работы при инстанциации — больше 2000000 узлов в телах экземпляров, последний «" +
          std::string(последний) + "»";
@@ -141,7 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "75: " + много_работы("ф__Массив { элемент: Целое, размер: 6 }"), 64 * МиБ},
         // Analysed to their end: each instance keeps its signature, not its body.
         СлучайБюджета{"обобщённая_программа", [] { return обобщённая_программа(73 * 1024); }, "", 64 * МиБ},
-        СлучайБюджета{"две_тысячи_методов", [] { return структура_со_многими_методами(2000, 50); }, "", 64 * МиБ}));
+        СлучайБюджета{"две_тысячи_методов", [] { return структура_со_многими_методами(2000, 50); }, "", 64 * МиБ},
+        // Deep generic types: every level's name is held by its parts, never written out, so
+        // the analysis needs a few times the document, not the square of the depth.
+        СлучайБюджета{"глубокие_имена_990", [] { return глубокие_имена(990, объявление); }, "", 8 * МиБ},
+        СлучайБюджета{"глубокие_имена_60", [] { return глубокие_имена(60, объявление); }, "", 8 * МиБ},
+        СлучайБюджета{"глубокие_аргументы_функций", [] { return глубокие_имена(990, вызов); }, "", 8 * МиБ},
+        СлучайБюджета{"глубокие_аргументы_конструкторов", [] { return глубокие_имена(990, конструктор); }, "", 8 * МиБ},
+        СлучайБюджета{"удвоенные_кавычки", [] { return глубокие_имена(0, удвоенные_кавычки); }, "", 8 * МиБ},
+        // A function instance of such an argument keeps its name by its parts; a struct
+        // instance still keeps its name's text as the key of its fields.
+        СлучайБюджета{"удвоенные_кавычки_функций", [] { return глубокие_имена(0, удвоенные_аргументы); }, "", 8 * МиБ},
+        СлучайБюджета{"удвоенные_кавычки_структур", [] { return глубокие_имена(0, удвоенные_конструкторы); }, "",
+                      40 * МиБ}));
 
 }  // namespace
 }  // namespace тувра::тест

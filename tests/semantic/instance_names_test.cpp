@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "semantic/lowering.h"
@@ -99,6 +100,109 @@ TEST(ИменаЭкземпляровТест, АргументСНазвани�
                          тип_из_синтаксиса(таблица, шестнадцать).value()));
   EXPECT_FALSE(обрезано);
   EXPECT_TRUE(тип_из_синтаксиса(таблица, шестнадцать).value().это(ВидТипа::Структура));
+}
+
+// Two spellings of a struct type: written types, or a plain name when it starts with '='.
+struct СлучайНаписаний {
+  std::string первое;
+  std::string второе;
+  bool равны;
+};
+
+Тип понизить(ТаблицаТипов& таблица, const std::string& написание) {
+  if (написание.starts_with('=')) return таблица.структура(написание.substr(1));
+  return тип_из_синтаксиса(таблица, тест::записанный_тип(написание)).value();
+}
+
+// An instance's name is its text, however it was composed: a plain name of that text, an
+// instance of other arguments or of another template that spell the same, are one type. A
+// name inside a rendering is escaped once more at every level, so the quotes of a plain name
+// count as many times as the instance's own.
+TEST(ИменаЭкземпляровТест, ОдинТипНаТекстИмени) {
+  const std::vector<СлучайНаписаний> случаи = {
+      {"Я<целое>", "=Я__целое", true},
+      {"Я<Я<целое>>", "=Я__Я__целое", true},
+      {"Я<Я<целое>>", "Я__Я<целое>", true},
+      {"Пара<целое, текст>", "Пара<целое_текст>", true},
+      {"Пара<целое, текст>", "=Пара__целое_текст", true},
+      {"Я<Список<Я<целое>>>", "Я<Список<Я__целое>>", true},
+      {"Я<Список<Я<целое>>>", "=Я__Список(Структура(\"Я__целое\"))", true},
+      {"Я<Список<Я<Список<Я<целое>>>>>", "Я<Список<Я<Список<Я__целое>>>>", true},
+      {"Я<Список<Я<Список<Я<целое>>>>>", "=Я__Список(Структура(\"Я__Список(Структура(\\\"Я__целое\\\"))\"))", true},
+      {"Я<Словарь<Я<Список<Я<целое>>>, Я<текст>>>", "Я<Словарь<Я<Список<Я__целое>>, Я__текст>>", true},
+      {"Я<Я<целое>[3]?>", "Я<Я__целое[3]?>", true},
+      {"Я<Фигура>", "=Я__Фигура", true},
+      {"Я<целое>", "Я<целое8>", false},
+      {"Я<целое>", "=Я__целое8", false},
+      {"Я<Список<Я<целое>>>", "Я<Список<Я<Я<целое>>>>", false},
+      {"Я<Список<Я<целое>>>", "=Я__Список(Структура(Я__целое))", false},
+      {"Я<Я<целое>[3]>", "Я<Я<целое>[4]>", false},
+      {"Пара<целое, текст>", "Пара<текст, целое>", false},
+  };
+  for (const auto& случай : случаи) {
+    SCOPED_TRACE(случай.первое + " / " + случай.второе);
+    // Either may come first into the table.
+    for (bool первым_первое : {true, false}) {
+      ТаблицаТипов своя;
+      const Тип а = первым_первое ? понизить(своя, случай.первое) : Тип();
+      const Тип б = понизить(своя, случай.второе);
+      const Тип а2 = первым_первое ? а : понизить(своя, случай.первое);
+      EXPECT_EQ(а2.тот_же(б), случай.равны);
+      EXPECT_EQ(типы_равны(а2, б), случай.равны);
+      EXPECT_EQ(std::string_view(а2.имя()) == std::string_view(б.имя()), случай.равны);
+      if (случай.равны) {
+        EXPECT_EQ(хеш_типа(а2), хеш_типа(б));
+      }
+    }
+    // Across two tables of one key: equal, and hashed alike.
+    const КлючХеша ключ = случайный_ключ_хеша();
+    ТаблицаТипов первая(ключ), вторая(ключ);
+    const Тип а = понизить(первая, случай.первое), б = понизить(вторая, случай.второе);
+    EXPECT_EQ(типы_равны(а, б), случай.равны);
+    if (случай.равны) {
+      EXPECT_EQ(хеш_типа(а), хеш_типа(б));
+    }
+  }
+}
+
+// The name, keyword and rendering of an instance read as the text it names, however deep.
+TEST(ИменаЭкземпляровТест, ТекстИмениИОтрисовка) {
+  ТаблицаТипов таблица;
+  const Тип тип = понизить(таблица, "Я<Список<Я<Пара<целое[2], Я<текст>>>>>");
+  const std::string имя = "Я__Список(Структура(\"Я__Пара__Массив { элемент: Целое, размер: 2 }_Я__текст\"))";
+  EXPECT_EQ(std::string_view(тип.имя()), имя);
+  EXPECT_EQ(ключевое_слово_типа(тип), имя);
+  EXPECT_EQ(отладочный_текст_типа(тип),
+            "Структура(\"Я__Список(Структура(\\\"Я__Пара__Массив { элемент: Целое, размер: 2 }_Я__текст\\\"))\")");
+  EXPECT_EQ(
+      отладочный_текст_типа(таблица.список(тип)),
+      "Список(Структура(\"Я__Список(Структура(\\\"Я__Пара__Массив { элемент: Целое, размер: 2 }_Я__текст\\\"))\"))");
+  // The rendering up to a bound is the start of the whole one.
+  const std::string целиком = отладочный_текст_типа(тип);
+  for (std::size_t предел : {std::size_t(0), std::size_t(15), std::size_t(27), std::size_t(40), целиком.size() - 1}) {
+    std::string начало;
+    отладочный_текст_типа(тип, начало, предел);
+    EXPECT_EQ(начало, целиком.substr(0, предел + 1)) << предел;
+  }
+}
+
+// A type 990 levels deep keeps one node per level whatever its names' lengths: the level-k
+// name is about 4k bytes, and the table holds none of them as text.
+TEST(ИменаЭкземпляровТест, ГлубокийТипНеХранитИмёнУровней) {
+  ТаблицаТипов таблица;
+  std::string написано = "целое[7]";
+  for (int i = 0; i < 990; ++i) написано = "Я<" + написано + ">";
+  const Тип тип = понизить(таблица, написано);
+  EXPECT_EQ(таблица.size(), 991u);
+  std::string имя;
+  for (int i = 0; i < 990; ++i) имя += "Я__";
+  имя += "Массив { элемент: Целое, размер: 7 }";
+  EXPECT_EQ(std::string_view(тип.имя()), имя);
+  EXPECT_EQ(тип.узел().байт_имён, имя.size());
+  // The same text written as one name is that type.
+  EXPECT_TRUE(таблица.структура(имя).тот_же(тип));
+  // An instance of no arguments is named by its base and the separator.
+  EXPECT_TRUE(таблица.экземпляр("Я", {}).тот_же(таблица.структура("Я__")));
 }
 
 }  // namespace
