@@ -60,19 +60,43 @@ struct ТиповойВызов {
 
 // The one place besides statements where the parser goes back: a name followed by `<` is a
 // call with type arguments when the whole call reads, else the `<` is a comparison. Every
-// error inside is dropped, the nesting limit's too; a failed position is remembered with its
-// context flags and not tried again, nor are the failed type lists inside it, so each
-// position is read at most once as a failure. True when the call was read into `вызов`.
+// error inside is dropped, the nesting limit's too. What the call reads is recorded, so a
+// position is read again only from a depth its record does not hold for; a call is only read
+// when its list of types reads and `(` follows it, which the list's record tells without
+// reading it. A reading that fails gives back the nodes it built. True when the call was read
+// into `вызов`.
 bool попробовать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов) {
   const std::size_t позиция = парсер.позиция;
-  ПробноеЧтение проба(парсер);
-  if (проба_известна_неудачной(парсер, ВидПробы::ТиповойВызов)) return false;
-  const НачалоПробы начало = начать_пробу(парсер);
-  const bool прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
-  закончить_пробу(парсер, начало, !прочитан, позиция, парсер.глубина, ВидПробы::ТиповойВызов);
+  const СписокТиповВпереди список = список_типов_впереди(парсер);
+  if (!список.читается || !парсер.токены.есть(список.конец) ||
+      парсер.токены[список.конец].вид.номер() != Номер::ОткрКруглая) {
+    return false;
+  }
+  const std::uint8_t ключ = ключ_пробы(парсер, ВидПробы::ТиповойВызов);
+  const std::uint32_t номер = парсер.пробы.найти(позиция, ключ);
+  if (номер != 0 && запись_годится(парсер, номер)) {
+    // Known to read: no tentative reading, nothing to go back to.
+    if (!парсер.пробы[номер].успех) return false;
+    if (прочитать_типовой_вызов(парсер, вызов)) return true;
+    парсер.позиция = позиция;
+    вызов = ТиповойВызов{};
+    return false;
+  }
+  const std::size_t глубина = парсер.глубина;
+  const ПроверкиГлубины внешние = парсер.проверки;
+  парсер.проверки = ПроверкиГлубины{};
+  const Арена::Отметка отметка = парсер.арена.отметить();
+  bool прочитан = false;
+  {
+    ПробноеЧтение проба(парсер);
+    прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
+  }
+  записать_вызов(парсер, позиция, глубина, ключ, прочитан, парсер.проверки);
+  парсер.проверки.учесть(внешние);
   if (прочитан) return true;
   парсер.позиция = позиция;
   вызов = ТиповойВызов{};
+  парсер.арена.вернуться_к(отметка);
   return false;
 }
 
