@@ -211,8 +211,11 @@ struct Парсер {
 
   std::size_t глубина = 0;  // current nesting, see УровеньВложенности
   // Tentative readings under way whose outcome is not known yet: while there are any, a
-  // failure is no error of the parse, and the tokens from the outermost one's start are kept.
+  // failure is no error of the parse.
   std::size_t пробных_чтений = 0;
+  // Those of them that go back to their start when they fail: while there are any, the tokens
+  // from the outermost one's start are kept.
+  std::size_t с_возвратом = 0;
   std::size_t начало_проб = 0;  // where the outermost of them started
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
@@ -347,18 +350,24 @@ class ВозвратГлубины {
   std::size_t прежняя_;
 };
 
-// One tentative reading for as long as it lives.
+// One tentative reading for as long as it lives; `с_возвратом` when it goes back to its start
+// if it fails.
 class ПробноеЧтение {
  public:
-  explicit ПробноеЧтение(Парсер& парсер) : парсер_(парсер) {
-    if (парсер_.пробных_чтений++ == 0) парсер_.начало_проб = парсер_.позиция;
+  ПробноеЧтение(Парсер& парсер, bool с_возвратом) : парсер_(парсер), с_возвратом_(с_возвратом) {
+    ++парсер_.пробных_чтений;
+    if (с_возвратом_ && парсер_.с_возвратом++ == 0) парсер_.начало_проб = парсер_.позиция;
   }
-  ~ПробноеЧтение() { --парсер_.пробных_чтений; }
+  ~ПробноеЧтение() {
+    --парсер_.пробных_чтений;
+    if (с_возвратом_) --парсер_.с_возвратом;
+  }
   ПробноеЧтение(const ПробноеЧтение&) = delete;
   ПробноеЧтение& operator=(const ПробноеЧтение&) = delete;
 
  private:
   Парсер& парсер_;
+  bool с_возвратом_;
 };
 
 // What is known of the list of types at the current `<` (a record, read now if need be), and
