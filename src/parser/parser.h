@@ -175,6 +175,7 @@ struct ЗаписьПробы {
 class ЗаписиПроб {
  public:
   std::uint32_t найти(std::size_t позиция, std::uint8_t ключ) const;
+  // 0 for a position already given back, where no reading starts again.
   std::uint32_t завести(std::size_t позиция, std::uint8_t ключ);
   ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
@@ -213,6 +214,7 @@ struct Парсер {
   // Tentative readings under way whose outcome is not known yet: while there are any, a
   // failure is no error of the parse.
   std::size_t пробных_чтений = 0;
+  std::size_t начало_пробных = 0;  // where the outermost of them started
   // Those of them that go back to their start when they fail: while there are any, the tokens
   // from the outermost one's start are kept.
   std::size_t с_возвратом = 0;
@@ -355,7 +357,7 @@ class ВозвратГлубины {
 class ПробноеЧтение {
  public:
   ПробноеЧтение(Парсер& парсер, bool с_возвратом) : парсер_(парсер), с_возвратом_(с_возвратом) {
-    ++парсер_.пробных_чтений;
+    if (парсер_.пробных_чтений++ == 0) парсер_.начало_пробных = парсер_.позиция;
     if (с_возвратом_ && парсер_.с_возвратом++ == 0) парсер_.начало_проб = парсер_.позиция;
   }
   ~ПробноеЧтение() {

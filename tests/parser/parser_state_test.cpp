@@ -172,6 +172,9 @@ TEST(ЗаписиПроб, ОтпущенныеЗабываютсяОсталь�
     }
     EXPECT_EQ(пробы.найти(позиция, 2), 0u);
   }
+  // None is recorded where no reading starts again.
+  EXPECT_EQ(пробы.завести(отпущено - 1, 1), 0u);
+  EXPECT_EQ(пробы.завести(0, 4), 0u);
   // New readings after the point are recorded beside the kept ones.
   const std::uint32_t новая = пробы.завести(позиций + 10, 3);
   EXPECT_EQ(пробы.найти(позиций + 10, 3), новая);

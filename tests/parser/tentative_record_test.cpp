@@ -159,6 +159,20 @@ TEST(ЗаписиПробныхЧтений, ВызовКакПриЧтении�
   }
 }
 
+// A call whose comparison would fail at its first type keeps no tokens to go back to, and a
+// long one gives back tokens and records behind it while it reads; it still records its own
+// outcome, and on failure gives the comparison's error.
+TEST(ЗаписиПробныхЧтений, ДлинныйВызовБезВозврата) {
+  for (const std::string& внутри : {повтор("ф<Я>(1), ", 6000), повтор("а < Я > (1), ", 6000)}) {
+    const std::string прочтётся = "ф<целое>(" + внутри + "1)";
+    EXPECT_EQ(выражение_текстом(прочтётся).rfind("ВызовФункции { имя: \"ф\", типовые_параметры: [Целое]", 0), 0u);
+    const std::string не_прочтётся = "ф<целое>(" + внутри + "1";
+    EXPECT_EQ(выражение_текстом(не_прочтётся), "ожидалось выражение, встретилось «целое» @1:3");
+    const std::string в_методе = "а.м<результат<целое>>(" + внутри + "1; б)";
+    EXPECT_EQ(выражение_текстом(в_методе), "ожидалось выражение, встретилось «результат» @1:5");
+  }
+}
+
 // Readings that fail build nothing that stays: what the arena holds after a statement grows
 // with the statement, not with the readings tried in it.
 TEST(ЗаписиПробныхЧтений, НеудачныеЧтенияНеОставляютУзлов) {
