@@ -132,7 +132,7 @@ class Черновики {
   СтекСписков<УзелВыражения> выражения_;
 };
 
-// What a remembered reading read from its position.
+// What a recorded reading read from its position.
 enum class ВидПробы : std::uint8_t {
   ТипыВУгловыхСкобках,  // `<типы>`, of a type or of a call
   ТиповойВызов,         // `<типы>(аргументы)` after a name
@@ -372,17 +372,17 @@ class ПробноеЧтение {
   bool с_возвратом_;
 };
 
-// What is known of the list of types at the current `<` (a record, read now if need be), and
-// its checks counted as made at the current depth: whether it reads here, and where it ends.
+// What is known of the types ahead: whether they read at the current depth, and where they end.
 struct СписокТиповВпереди {
   bool читается = false;
   std::size_t конец = 0;
 };
+// For the list of types at the current `<`, from its record (read now if need be); its
+// checks count as made at the current depth.
 СписокТиповВпереди список_типов_впереди(Парсер& парсер);
 
-// The same for one whole type from the current token: whether it reads at the current depth
-// as an array type (written with suffixes and no `?`) when `массив`, and where it ends. The
-// parser stays where it is.
+// For one whole type from the current token, an array type (written with suffixes and no
+// `?`) when `массив`. The parser stays where it is.
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
 // The record `номер` of a call's reading, when it holds at the current depth: its checks are
@@ -402,7 +402,7 @@ std::uint8_t ключ_пробы(const Парсер& парсер, ВидПро�
 // One type as written; the parser then stands on the first token after it.
 Итог<СинтаксическийТип, ОшибкаРазбора> разобрать_тип(Парсер& парсер);
 // `<типы>` with only commas between the types, the `<` current; the parser then stands after
-// the `>`. Inside a tentative reading a failure is remembered and not read again.
+// the `>`. Inside a tentative reading a list known not to read at this depth is not read.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_типы_в_угловых_скобках(Парсер& парсер);
 // The types after `из` (the caller has consumed it), separated by `и` or `,`.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_аргументы_типа(Парсер& парсер);
