@@ -157,7 +157,9 @@ struct ПроверкиГлубины {
 // changes). A call with type arguments has fallbacks inside that may read otherwise near
 // the limit: its outcome holds for the start depths at which every nesting check it made
 // answers alike, from `нужно` (the deepest passed, relative) and `срыв` (the shallowest
-// failed); its record is replaced when it is read from a depth outside them.
+// failed). Read from a depth outside them, it is recorded again: readings of the same
+// outcome from neighbouring depths share one record, widened to hold for all of them, so a
+// call's records at a position are as many as the changes of its outcome with the depth.
 struct ЗаписьПробы {
   static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
   static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
@@ -174,9 +176,13 @@ struct ЗаписьПробы {
 // position, which no text can crowd into one slot. Record numbers count from 1.
 class ЗаписиПроб {
  public:
-  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ) const;
-  // 0 for a position already given back, where no reading starts again.
+  // The first record at `позиция` with `ключ`, or the next one after record `после`.
+  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ, std::uint32_t после = 0) const;
+  // The record with `ключ` at `позиция`, a new one if there is none; 0 for a position already
+  // given back, where no reading starts again.
   std::uint32_t завести(std::size_t позиция, std::uint8_t ключ);
+  // A new record beside those with the same key.
+  std::uint32_t добавить(std::size_t позиция, std::uint8_t ключ);
   ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
   void начать_с(std::size_t позиция);
@@ -385,9 +391,9 @@ struct СписокТиповВпереди {
 // `?`) when `массив`. The parser stays where it is.
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
-// The record `номер` of a call's reading, when it holds at the current depth: its checks are
-// then counted as made here.
-bool запись_годится(Парсер& парсер, std::uint32_t номер);
+// The record of the call's reading at the current position that holds at the current depth,
+// or 0; its checks then count as made here.
+std::uint32_t запись_вызова(Парсер& парсер, std::uint8_t ключ);
 // Records the reading of a call from `позиция` at `глубина`, with the checks it made.
 void записать_вызов(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
                     const ПроверкиГлубины& сделанные);

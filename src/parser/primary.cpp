@@ -78,8 +78,8 @@ enum class Исход { Прочитан, НеПрочитан, Ошибка };
 
 // A call already known to read or not from here; its record's checks count as made here.
 std::optional<bool> известный_вызов(Парсер& парсер, std::uint8_t ключ) {
-  const std::uint32_t номер = парсер.пробы.найти(парсер.позиция, ключ);
-  if (номер == 0 || !запись_годится(парсер, номер)) return std::nullopt;
+  const std::uint32_t номер = запись_вызова(парсер, ключ);
+  if (номер == 0) return std::nullopt;
   return парсер.пробы[номер].успех;
 }
 
