@@ -393,6 +393,12 @@ def rare_comparisons(size):
     return one_statement_with(GENERIC_FUNCTION + "функция г(целое а)\n  вывести(", part, "а);", size)
 
 
+def prefixed_calls_one(size):
+    # Each call that fails near the limit puts the calls inside it one level higher, so the
+    # places inside are read from many depths.
+    return GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + "-а < Б > (" * 700 + "1" + ")" * 700 + ");\nконец\n"
+
+
 TENTATIVE_READINGS = {
     "calls_among_comparisons": (calls_among_comparisons, "б"),
     "closing_types_300": (closing_types_at(300), "а"),
@@ -406,9 +412,10 @@ TENTATIVE_READINGS = {
     "call_around_comparisons": (call_around_comparisons, "а"),
     "dense_indexes": (dense_indexes, "а"),
     "rare_comparisons": (rare_comparisons, "а"),
+    "prefixed_calls_one": (prefixed_calls_one, "а"),
 }
 CONSTRUCTS.update(TENTATIVE_READINGS)
-FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one"})
+FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one"})
 
 
 def last_use(text, name):
