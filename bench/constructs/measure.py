@@ -358,6 +358,104 @@ LONG_STATEMENTS = {
 CONSTRUCTS.update(LONG_STATEMENTS)
 
 
+# Tentative readings at every depth: documents whose readings of `<` as type arguments once
+# cost time or memory beyond their size.
+GENERIC_FUNCTION = "функция ф<Т>(Т х): верно\n  вернуть да;\nконец\n"
+
+
+def repeated_statements(header, statement, size):
+    text = GENERIC_FUNCTION + header
+    return text + statement * max(1, (size - len(text.encode())) // len(statement.encode())) + "конец\n"
+
+
+def calls_among_comparisons(size):
+    part = "ф<целое>(1), а < б, а < б, "
+    return one_statement_with(GENERIC_FUNCTION + "функция г(целое а, целое б)\n  вывести(", part, "ф<целое>(1));", size)
+
+
+def one_statement_with(opening, part, closing, size):
+    repeats = max(1, (size - len(opening.encode())) // len(part.encode()))
+    return opening + part * repeats + closing + "\nконец\n"
+
+
+def closing_types(depth):
+    return "  вывести(" + "Я < " * depth + "а" + " > [1]" * depth + ");\n"
+
+
+def closing_types_at(depth):
+    return lambda size: repeated_statements("функция г(целое Я, целое а)\n", closing_types(depth), size)
+
+
+def closing_types_one(size):
+    return GENERIC_FUNCTION + "функция г(целое Я, целое а)\n" + closing_types(990) + "конец\n"
+
+
+def deep_declaration():
+    return "  " + "Список<" * 1000 + "целое" + ">" * 1000 + " х = неуказано;\n"
+
+
+def deep_declarations(size):
+    return repeated_statements("функция г()\n", deep_declaration(), size)
+
+
+def deep_declaration_one(size):
+    return GENERIC_FUNCTION + "функция г()\n" + deep_declaration() + "конец\n"
+
+
+def deep_type_arguments():
+    return "  вывести(" + "Я<" * 998 + "целое[1]" + ">" * 998 + ");\n"
+
+
+def deep_type_arguments_repeated(size):
+    return repeated_statements("функция г(целое Я)\n", deep_type_arguments(), size)
+
+
+def deep_type_arguments_one(size):
+    return GENERIC_FUNCTION + "функция г(целое Я)\n" + deep_type_arguments() + "конец\n"
+
+
+def call_around_array(size):
+    return one_statement_with(GENERIC_FUNCTION + "функция г(целое а)\n  вывести(ф<целое>([", "1, ", "1][0]));", size)
+
+
+def call_around_comparisons(size):
+    return one_statement_with(GENERIC_FUNCTION + "функция г(целое а)\n  вывести(ф<целое>(", "а < 1, ", "а < 1));", size)
+
+
+def dense_indexes(size):
+    return repeated_statements("функция г(целое а)\n", "  а" + "[0]" * 50 + " = 1;\n", size)
+
+
+def rare_comparisons(size):
+    part = "а < а" + ", а" * 300 + ", "
+    return one_statement_with(GENERIC_FUNCTION + "функция г(целое а)\n  вывести(", part, "а);", size)
+
+
+def prefixed_calls_one(size):
+    # Each call that fails near the limit puts the calls inside it one level higher, so the
+    # places inside are read from many depths.
+    return GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + "-а < Б > (" * 700 + "1" + ")" * 700 + ");\nконец\n"
+
+
+TENTATIVE_READINGS = {
+    "calls_among_comparisons": (calls_among_comparisons, "б"),
+    "closing_types_300": (closing_types_at(300), "а"),
+    "closing_types_990": (closing_types_at(990), "а"),
+    "closing_types_one": (closing_types_one, "а"),
+    "deep_declarations": (deep_declarations, "х"),
+    "deep_declaration_one": (deep_declaration_one, "х"),
+    "deep_type_arguments": (deep_type_arguments_repeated, "Я"),
+    "deep_type_arguments_one": (deep_type_arguments_one, "Я"),
+    "call_around_array": (call_around_array, "а"),
+    "call_around_comparisons": (call_around_comparisons, "а"),
+    "dense_indexes": (dense_indexes, "а"),
+    "rare_comparisons": (rare_comparisons, "а"),
+    "prefixed_calls_one": (prefixed_calls_one, "а"),
+}
+CONSTRUCTS.update(TENTATIVE_READINGS)
+FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one"})
+
+
 def last_use(text, name):
     """The line and UTF-16 column of the last `name` that stands as a whole word."""
     at = len(text)

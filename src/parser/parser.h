@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -131,41 +132,66 @@ class Черновики {
   СтекСписков<УзелВыражения> выражения_;
 };
 
-// What a remembered failure read from its position.
+// What a recorded reading read from its position.
 enum class ВидПробы : std::uint8_t {
   ТипыВУгловыхСкобках,  // `<типы>`, of a type or of a call
   ТиповойВызов,         // `<типы>(аргументы)` after a name
 };
 
-// One failed reading inside a tentative one. A reading that met the nesting limit may read
-// differently from a shallower start, so a failure holds from `порог` deep on; 0 when no
-// limit was met, which holds at any depth. A list of types that failed because a list
-// nested in it failed `сдвиг` levels deeper names that one as its `причина`: from a
-// shallower start the same types are read up to it, so the outer fails when it does.
-struct ЗаписьПробы {
-  std::uint32_t позиция = 0;
-  std::uint32_t следующая = 0;  // the next record at the same position, or 0
-  std::uint32_t причина = 0;    // a record number, or 0
-  std::uint16_t порог = 0;
-  std::uint16_t сдвиг = 0;
-  std::uint8_t ключ = 0;  // ВидПробы and the two context flags
+// The nesting checks a reading made, by the depth they checked: the deepest that passed and
+// the shallowest that failed. A reading from another start depth makes the same checks
+// shifted by the difference, and so reads the same while each gives the same answer.
+struct ПроверкиГлубины {
+  static constexpr std::size_t нет_сорванной = std::numeric_limits<std::size_t>::max();
+  std::size_t пройдена = 0;  // 0: none passed
+  std::size_t сорвана = нет_сорванной;
+  void учесть(const ПроверкиГлубины& другие) {
+    пройдена = std::max(пройдена, другие.пройдена);
+    сорвана = std::min(сорвана, другие.сорвана);
+  }
 };
 
-// The failed readings of the statement being read, by position: a table indexed by the
+// A tentative reading's outcome at one position.
+// A list of types reads the same at any depth but for the nesting it needs: `успех` with
+// `нужно` levels below its start, or no success at all (`успех` false, which no depth
+// changes). A call with type arguments has fallbacks inside that may read otherwise near
+// the limit: its outcome holds for the start depths at which every nesting check it made
+// answers alike, from `нужно` (the deepest passed, relative) and `срыв` (the shallowest
+// failed). Read from a depth outside them, it is recorded again: readings of the same
+// outcome from neighbouring depths share one record, widened to hold for all of them, so a
+// call's records at a position are as many as the changes of its outcome with the depth.
+struct ЗаписьПробы {
+  static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
+  static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
+  std::uint32_t позиция = 0;
+  std::uint32_t следующая = 0;  // the next record at the same position, or 0
+  std::uint32_t конец = 0;      // where a success ends
+  std::int32_t нужно = нет_пройденной;
+  std::int32_t срыв = нет_сорванной;
+  std::uint8_t ключ = 0;  // ВидПробы and the two context flags
+  bool успех = false;
+};
+
+// The tentative readings of the statement being read, by position: a table indexed by the
 // position, which no text can crowd into one slot. Record numbers count from 1.
-class НеудачныеПробы {
+class ЗаписиПроб {
  public:
-  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ) const;
+  // The first record at `позиция` with `ключ`, or the next one after record `после`.
+  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ, std::uint32_t после = 0) const;
+  // The record with `ключ` at `позиция`, a new one if there is none; 0 for a position already
+  // given back, where no reading starts again.
   std::uint32_t завести(std::size_t позиция, std::uint8_t ключ);
+  // A new record beside those with the same key.
+  std::uint32_t добавить(std::size_t позиция, std::uint8_t ключ);
   ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
   void начать_с(std::size_t позиция);
   // Forgets, once they are many, the readings that started before `позиция`, where none
-  // starts again; `последняя` is a record number, renumbered with the rest.
-  void отпустить_до(std::size_t позиция, std::uint32_t& последняя);
+  // starts again.
+  void отпустить_до(std::size_t позиция);
 
  private:
-  void сжать(std::size_t позиция, std::uint32_t& последняя);
+  void сжать(std::size_t позиция);
 
   // Below this many entries a table is neither shrunk nor given back.
   static constexpr std::size_t много = 4096;
@@ -191,19 +217,18 @@ struct Парсер {
   bool тип_после_из = false;       // one-shot: the next type may be a genitive word
 
   std::size_t глубина = 0;  // current nesting, see УровеньВложенности
-  // Tentative readings under way (a call with type arguments, a statement's look-ahead):
-  // while there are any, a failure is no error of the parse and is remembered.
+  // Tentative readings under way whose outcome is not known yet: while there are any, a
+  // failure is no error of the parse.
   std::size_t пробных_чтений = 0;
+  std::size_t начало_пробных = 0;  // where the outermost of them started
+  // Those of them that go back to their start when they fail: while there are any, the tokens
+  // from the outermost one's start are kept.
+  std::size_t с_возвратом = 0;
   std::size_t начало_проб = 0;  // where the outermost of them started
-  // Readings that failed inside a tentative one, by position, what was read and the context
-  // flags: the same reading fails again there, so it is not tried twice.
-  НеудачныеПробы неудачные_пробы;
-  // Set when the nesting limit is met, its error dropped or not: what was read since may
-  // read otherwise from a shallower start.
-  bool задета_граница = false;
-  // The list of types whose failure was seen last, with the depth it was read at.
-  std::uint32_t последняя_неудача = 0;
-  std::size_t глубина_последней = 0;
+  // What the tentative readings of this statement read, by position, kind and context flags.
+  ЗаписиПроб пробы;
+  // The nesting checks made since the reading under way started.
+  ПроверкиГлубины проверки;
 
   const Токен& текущий() const { return токены[позиция]; }
 
@@ -239,6 +264,15 @@ struct Парсер {
   // Inside a statement: gives back the tokens no reading can go back to, those before the
   // current one or before the outermost tentative reading under way.
   void отпустить_пройденное();
+  // Whether `глубина` is past the nesting limit; every nesting check goes through here.
+  bool за_пределом(std::size_t глубина) {
+    if (глубина > предел_вложенности) {
+      проверки.сорвана = std::min(проверки.сорвана, глубина);
+      return true;
+    }
+    проверки.пройдена = std::max(проверки.пройдена, глубина);
+    return false;
+  }
 };
 
 // One level of nesting for as long as it lives. Every recursive grammar routine holds one
@@ -250,7 +284,7 @@ class УровеньВложенности {
   УровеньВложенности(const УровеньВложенности&) = delete;
   УровеньВложенности& operator=(const УровеньВложенности&) = delete;
 
-  bool превышен() const { return парсер_.глубина > предел_вложенности; }
+  bool превышен() const { return парсер_.за_пределом(парсер_.глубина); }
 
  private:
   Парсер& парсер_;
@@ -324,38 +358,46 @@ class ВозвратГлубины {
   std::size_t прежняя_;
 };
 
-// One tentative reading for as long as it lives.
+// One tentative reading for as long as it lives; `с_возвратом` when it goes back to its start
+// if it fails.
 class ПробноеЧтение {
  public:
-  explicit ПробноеЧтение(Парсер& парсер) : парсер_(парсер) {
-    if (парсер_.пробных_чтений++ == 0) парсер_.начало_проб = парсер_.позиция;
+  ПробноеЧтение(Парсер& парсер, bool с_возвратом) : парсер_(парсер), с_возвратом_(с_возвратом) {
+    if (парсер_.пробных_чтений++ == 0) парсер_.начало_пробных = парсер_.позиция;
+    if (с_возвратом_ && парсер_.с_возвратом++ == 0) парсер_.начало_проб = парсер_.позиция;
   }
-  ~ПробноеЧтение() { --парсер_.пробных_чтений; }
+  ~ПробноеЧтение() {
+    --парсер_.пробных_чтений;
+    if (с_возвратом_) --парсер_.с_возвратом;
+  }
   ПробноеЧтение(const ПробноеЧтение&) = delete;
   ПробноеЧтение& operator=(const ПробноеЧтение&) = delete;
 
  private:
   Парсер& парсер_;
+  bool с_возвратом_;
 };
 
-// What a memoised reading needs put back once it ends.
-struct НачалоПробы {
-  std::uint32_t последняя_неудача;
-  bool задета_граница;
+// What is known of the types ahead: whether they read at the current depth, and where they end.
+struct СписокТиповВпереди {
+  bool читается = false;
+  std::size_t конец = 0;
 };
+// For the list of types at the current `<`, from its record (read now if need be); its
+// checks count as made at the current depth.
+СписокТиповВпереди список_типов_впереди(Парсер& парсер);
 
-// Starts a reading that may be remembered as failed: from here on it sees only its own
-// meetings with the nesting limit and its own failed lists.
-НачалоПробы начать_пробу(Парсер& парсер);
+// For one whole type from the current token, an array type (written with suffixes and no
+// `?`) when `массив`. The parser stays where it is.
+СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
-// Whether the reading is known to fail from the current position at the current depth;
-// only inside a tentative reading, where the failure's message is never shown.
-bool проба_известна_неудачной(Парсер& парсер, ВидПробы вид);
-
-// Ends the reading begun with `начало` from `позиция` at `глубина`; a failure is remembered
-// (inside a tentative reading only).
-void закончить_пробу(Парсер& парсер, const НачалоПробы& начало, bool неудача, std::size_t позиция, std::size_t глубина,
-                     ВидПробы вид);
+// The record of the call's reading at the current position that holds at the current depth,
+// or 0; its checks then count as made here.
+std::uint32_t запись_вызова(Парсер& парсер, std::uint8_t ключ);
+// Records the reading of a call from `позиция` at `глубина`, with the checks it made.
+void записать_вызов(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
+                    const ПроверкиГлубины& сделанные);
+std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.
 ОшибкаРазбора ошибка_пробы(const Парсер& парсер);
@@ -366,7 +408,7 @@ void закончить_пробу(Парсер& парсер, const Начал�
 // One type as written; the parser then stands on the first token after it.
 Итог<СинтаксическийТип, ОшибкаРазбора> разобрать_тип(Парсер& парсер);
 // `<типы>` with only commas between the types, the `<` current; the parser then stands after
-// the `>`. Inside a tentative reading a failure is remembered and not read again.
+// the `>`. Inside a tentative reading a list known not to read at this depth is not read.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_типы_в_угловых_скобках(Парсер& парсер);
 // The types after `из` (the caller has consumed it), separated by `и` or `,`.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_аргументы_типа(Парсер& парсер);

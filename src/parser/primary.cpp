@@ -58,22 +58,69 @@ struct ТиповойВызов {
   return Пусто{};
 }
 
+// What the comparison that a failed call falls back to meets first when the token after `<`
+// starts no operand: its error, the same wherever the call fails and whatever reads around
+// it, so that such a call never goes back.
+std::optional<ОшибкаРазбора> ошибка_сравнения(Парсер& парсер) {
+  const Номер после = парсер.заглянуть_вперёд().вид.номер();
+  const bool приведение = тип_числа(после) && парсер.токен_впереди(2).вид.номер() == Номер::ОткрКруглая;
+  const bool тип =
+      (после >= Номер::Целое && после <= Номер::Верно) || после == Номер::Результат || после == Номер::Канал;
+  // A statement reads the comparison's right side one level deeper, where the limit may stop it.
+  if (!тип || приведение || парсер.за_пределом(парсер.глубина + 1)) return std::nullopt;
+  парсер.пропустить();
+  ОшибкаРазбора ошибка = парсер.ошибка_у_текущего_токена(сообщения_парсера::ожидалось_выражение(парсер.текущий().вид));
+  --парсер.позиция;
+  return ошибка;
+}
+
+enum class Исход { Прочитан, НеПрочитан, Ошибка };
+
+// A call already known to read or not from here; its record's checks count as made here.
+std::optional<bool> известный_вызов(Парсер& парсер, std::uint8_t ключ) {
+  const std::uint32_t номер = запись_вызова(парсер, ключ);
+  if (номер == 0) return std::nullopt;
+  return парсер.пробы[номер].успех;
+}
+
 // The one place besides statements where the parser goes back: a name followed by `<` is a
 // call with type arguments when the whole call reads, else the `<` is a comparison. Every
-// error inside is dropped, the nesting limit's too; a failed position is remembered with its
-// context flags and not tried again, nor are the failed type lists inside it, so each
-// position is read at most once as a failure. True when the call was read into `вызов`.
-bool попробовать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов) {
+// error inside is dropped, the nesting limit's too. What the call reads is recorded, so a
+// position is read again only from a depth its record does not hold for; a call is only read
+// when its list of types reads and `(` follows it, which the list's record tells without
+// reading it. A reading that fails gives back the nodes it built. Ошибка, with `ошибка` set,
+// when the comparison is known to fail at once.
+Исход попробовать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов, std::optional<ОшибкаРазбора>& ошибка) {
   const std::size_t позиция = парсер.позиция;
-  ПробноеЧтение проба(парсер);
-  if (проба_известна_неудачной(парсер, ВидПробы::ТиповойВызов)) return false;
-  const НачалоПробы начало = начать_пробу(парсер);
-  const bool прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
-  закончить_пробу(парсер, начало, !прочитан, позиция, парсер.глубина, ВидПробы::ТиповойВызов);
-  if (прочитан) return true;
-  парсер.позиция = позиция;
+  const СписокТиповВпереди список = список_типов_впереди(парсер);
+  if (!список.читается || !парсер.токены.есть(список.конец) ||
+      парсер.токены[список.конец].вид.номер() != Номер::ОткрКруглая) {
+    return Исход::НеПрочитан;
+  }
+  const std::uint8_t ключ = ключ_пробы(парсер, ВидПробы::ТиповойВызов);
+  const std::optional<bool> известен = известный_вызов(парсер, ключ);
+  if (известен == false) return Исход::НеПрочитан;
+  // Known to read, it is no tentative reading: nothing to go back to.
+  if (известен == true && прочитать_типовой_вызов(парсер, вызов)) return Исход::Прочитан;
+  if (известен == true) парсер.позиция = позиция;
+  ошибка = ошибка_сравнения(парсер);
+  const std::size_t глубина = парсер.глубина;
+  const ПроверкиГлубины внешние = парсер.проверки;
+  парсер.проверки = ПроверкиГлубины{};
+  const Арена::Отметка отметка = парсер.арена.отметить();
+  bool прочитан = false;
+  {
+    ПробноеЧтение проба(парсер, !ошибка);
+    прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
+  }
+  записать_вызов(парсер, позиция, глубина, ключ, прочитан, парсер.проверки);
+  парсер.проверки.учесть(внешние);
+  if (прочитан) return Исход::Прочитан;
   вызов = ТиповойВызов{};
-  return false;
+  парсер.арена.вернуться_к(отметка);
+  if (ошибка) return Исход::Ошибка;
+  парсер.позиция = позиция;
+  return Исход::НеПрочитан;
 }
 
 // `из типы(аргументы)` after a name or a method name, the `из` current.
@@ -131,8 +178,13 @@ bool попробовать_типовой_вызов(Парсер& парсер
 
 ИтогВыражения пробный_вызов_имени(Парсер& парсер, std::string_view имя) {
   ТиповойВызов вызов;
-  if (!попробовать_типовой_вызов(парсер, вызов)) return вызов_или_имя(парсер, имя);
-  return вызов_функции(парсер, имя, вызов);
+  std::optional<ОшибкаРазбора> ошибка;
+  switch (попробовать_типовой_вызов(парсер, вызов, ошибка)) {
+    case Исход::Прочитан: return вызов_функции(парсер, имя, вызов);
+    case Исход::Ошибка: return Неудача{std::move(*ошибка)};
+    case Исход::НеПрочитан: break;
+  }
+  return вызов_или_имя(парсер, имя);
 }
 
 ИтогВыражения разобрать_имя(Парсер& парсер) {
@@ -250,8 +302,13 @@ bool попробовать_типовой_вызов(Парсер& парсер
 
 ИтогВыражения пробный_вызов_метода(Парсер& парсер, Узел&& объект, std::string_view имя) {
   ТиповойВызов вызов;
-  if (!попробовать_типовой_вызов(парсер, вызов)) return метод_или_поле(парсер, std::move(объект), имя);
-  return вызов_метода(парсер, std::move(объект), имя, вызов);
+  std::optional<ОшибкаРазбора> ошибка;
+  switch (попробовать_типовой_вызов(парсер, вызов, ошибка)) {
+    case Исход::Прочитан: return вызов_метода(парсер, std::move(объект), имя, вызов);
+    case Исход::Ошибка: return Неудача{std::move(*ошибка)};
+    case Исход::НеПрочитан: break;
+  }
+  return метод_или_поле(парсер, std::move(объект), имя);
 }
 
 // `.имя` and what follows the name, the `.` current.

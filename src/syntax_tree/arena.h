@@ -66,6 +66,19 @@ class Арена {
   // Bytes handed out so far, padding included; for measurements.
   std::size_t занято() const { return занято_; }
 
+  // What the arena holds at one moment, to give back all that was handed out after it.
+  struct Отметка {
+    const void* блоки;
+    char* свободно;
+    char* конец;
+    std::size_t следующий_размер;
+    std::size_t занято;
+  };
+  Отметка отметить() const { return Отметка{блоки_, свободно_, конец_, следующий_размер_, занято_}; }
+  // Gives back everything handed out since `отметка`, which nothing may use any more; marks
+  // taken since then are void.
+  void вернуться_к(const Отметка& отметка) noexcept;
+
  private:
   struct alignas(std::max_align_t) Блок {
     Блок* прежний;

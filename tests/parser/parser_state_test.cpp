@@ -136,29 +136,24 @@ TEST(ТокенныеОперации, ВременныйФлагВозвращ�
   EXPECT_FALSE(парсер.в_типе_возврата);
 }
 
-// The table of failed readings forgets those that started before the point given back, and
-// keeps the rest findable with their chains, causes and thresholds as they were.
-TEST(НеудачныеПробы, ОтпущенныеЗабываютсяОстальныеОстаютсяКакБыли) {
+// The table of tentative readings forgets those that started before the point given back,
+// and keeps the rest findable with their outcomes as they were.
+TEST(ЗаписиПроб, ОтпущенныеЗабываютсяОстальныеОстаютсяКакБыли) {
   constexpr std::uint32_t позиций = 6000;
   constexpr std::uint32_t отпущено = 3500;
-  НеудачныеПробы пробы;
+  ЗаписиПроб пробы;
   пробы.начать_с(0);
   // In the order of positions, so the forgotten records come first and the kept ones move.
   for (std::uint32_t позиция = 0; позиция < позиций; ++позиция) {
     for (const std::uint8_t ключ : {std::uint8_t{1}, std::uint8_t{6}}) {
-      пробы[пробы.завести(позиция, ключ)].порог = static_cast<std::uint16_t>(позиция % 1000 + ключ);
+      ЗаписьПробы& запись = пробы[пробы.завести(позиция, ключ)];
+      запись.нужно = static_cast<std::int32_t>(позиция % 1000 + ключ);
+      запись.срыв = static_cast<std::int32_t>(позиция % 7);
+      запись.конец = позиция + ключ;
+      запись.успех = позиция % 3 == 0;
     }
   }
-  // Each cause started later, inside the reading it failed.
-  for (std::uint32_t позиция = 0; позиция + 1 < позиций; ++позиция) {
-    пробы[пробы.найти(позиция, 1)].причина = пробы.найти(позиция + 1, 6);
-    пробы[пробы.найти(позиция, 6)].причина = пробы.найти(позиция + 1, 6);
-  }
-  std::uint32_t последняя = пробы.найти(5000, 1);
-  пробы.отпустить_до(отпущено, последняя);
-  ASSERT_NE(последняя, 0u);
-  EXPECT_EQ(пробы[последняя].позиция, 5000u);
-  EXPECT_EQ(пробы[последняя].ключ, 1u);
+  пробы.отпустить_до(отпущено);
   for (std::uint32_t позиция = 0; позиция < позиций; ++позиция) {
     for (const std::uint8_t ключ : {std::uint8_t{1}, std::uint8_t{6}}) {
       const std::uint32_t номер = пробы.найти(позиция, ключ);
@@ -167,17 +162,26 @@ TEST(НеудачныеПробы, ОтпущенныеЗабываютсяОс�
         continue;
       }
       ASSERT_NE(номер, 0u) << позиция;
-      EXPECT_EQ(пробы[номер].позиция, позиция);
-      EXPECT_EQ(пробы[номер].ключ, ключ);
-      EXPECT_EQ(пробы[номер].порог, позиция % 1000 + ключ);
-      EXPECT_EQ(пробы[номер].причина, позиция + 1 < позиций ? пробы.найти(позиция + 1, 6) : 0u) << позиция;
+      const ЗаписьПробы& запись = пробы[номер];
+      EXPECT_EQ(запись.позиция, позиция);
+      EXPECT_EQ(запись.ключ, ключ);
+      EXPECT_EQ(запись.нужно, static_cast<std::int32_t>(позиция % 1000 + ключ));
+      EXPECT_EQ(запись.срыв, static_cast<std::int32_t>(позиция % 7));
+      EXPECT_EQ(запись.конец, позиция + ключ);
+      EXPECT_EQ(запись.успех, позиция % 3 == 0);
     }
     EXPECT_EQ(пробы.найти(позиция, 2), 0u);
   }
+  // None is recorded where no reading starts again.
+  EXPECT_EQ(пробы.завести(отпущено - 1, 1), 0u);
+  EXPECT_EQ(пробы.завести(0, 4), 0u);
   // New readings after the point are recorded beside the kept ones.
   const std::uint32_t новая = пробы.завести(позиций + 10, 3);
   EXPECT_EQ(пробы.найти(позиций + 10, 3), новая);
   EXPECT_EQ(пробы.завести(позиций - 1, 1), пробы.найти(позиций - 1, 1));
+  // A new statement starts with none.
+  пробы.начать_с(позиций + 20);
+  EXPECT_EQ(пробы.найти(позиций + 10, 3), 0u);
 }
 
 }  // namespace

@@ -124,5 +124,33 @@ TEST(Арена, ПеремещениеОставляетУзлыНаМесте)
   EXPECT_EQ(*первая.создать<std::int64_t>(5), 5);
 }
 
+// Giving back to a mark frees what came after it, blocks of every kind (own, big, taken over)
+// and whatever the nesting of marks, and leaves what came before in place (the sanitizer
+// build checks each block is freed once, as what it was).
+TEST(Арена, ВозвратКОтметкеОтдаётПозднее) {
+  Арена арена;
+  std::vector<std::int64_t*> прежние;
+  for (std::int64_t и = 0; и < 1000; ++и) прежние.push_back(арена.создать<std::int64_t>(и));
+  const Арена::Отметка отметка = арена.отметить();
+  const std::size_t занято = арена.занято();
+  for (int круг = 0; круг < 3; ++круг) {
+    std::int64_t* первое_после = арена.создать<std::int64_t>(-1);
+    const Арена::Отметка внутренняя = арена.отметить();
+    const std::size_t занято_внутри = арена.занято();
+    for (std::int64_t и = 0; и < 100'000; ++и) арена.создать<std::int64_t>(-и);
+    арена.список<std::int64_t>(500'000);
+    void* буфер = std::malloc(Арена::начало_списка_в_буфере<std::int64_t> + 10 * sizeof(std::int64_t));
+    ASSERT_NE(буфер, nullptr);
+    арена.принять_список<std::int64_t>(буфер, 10);
+    арена.вернуться_к(внутренняя);
+    EXPECT_EQ(*первое_после, -1);
+    EXPECT_EQ(арена.занято(), занято_внутри);
+    EXPECT_EQ(*арена.создать<std::int64_t>(7), 7);
+    арена.вернуться_к(отметка);
+    EXPECT_EQ(арена.занято(), занято);
+  }
+  for (std::int64_t и = 0; и < 1000; ++и) ASSERT_EQ(*прежние[static_cast<std::size_t>(и)], и);
+}
+
 }  // namespace
 }  // namespace тувра
