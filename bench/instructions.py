@@ -14,12 +14,14 @@ session without the K messages) / K, all threads. With two servers it prints bot
 Needs valgrind (Debian package `valgrind`). Prints millions of instructions (M) per message.
 """
 import argparse
-import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "constructs"))
+import measure  # noqa: E402  the framing of messages
 
 URI = "file:///tmp/%D0%B1%D0%B5%D0%BD%D1%87.код"
 
@@ -67,29 +69,11 @@ class Server:
         self.process = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
     def send(self, message):
-        body = json.dumps(message, ensure_ascii=False).encode()
-        self.process.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        self.process.stdin.write(measure.frame(message))
         self.process.stdin.flush()
 
-    def receive(self):
-        length = None
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError("the server closed its output")
-            line = line.strip()
-            if not line:
-                break
-            name, _, value = line.partition(b":")
-            if name.lower() == b"content-length":
-                length = int(value)
-        return json.loads(self.process.stdout.read(length))
-
     def wait_for(self, test):
-        while True:
-            message = self.receive()
-            if test(message):
-                return message
+        return measure.wait_for(self.process.stdout, test)
 
 
 def session(server_argv, text, kind, count, clean=True):
@@ -171,8 +155,7 @@ def main():
     else:
         make = document
         if args.units:
-            sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "constructs"))
-            from measure import ordinary as make
+            make = measure.ordinary
         documents = [("%d lines" % n, make(n)) for n in map(int, args.lines.split(","))]
 
     header = "%-14s %-11s" % ("document", "message") + "".join("%14s" % ("server %d" % (i + 1)) for i in range(len(args.servers)))
