@@ -55,8 +55,8 @@ class ПоляСтруктуры {
 
  private:
   std::vector<ПолеТипа> поля_;
-  // Views into поля_, whose heap buffer moves whole.
-  std::unordered_map<std::string_view, std::size_t, ХешИмени, std::equal_to<>> индекс_;
+  КлючХеша ключ_;
+  ИндексНомеров индекс_;  // into поля_
 };
 
 // The contracts a struct names, as declared, with a lookup by name: a struct may name
@@ -65,19 +65,18 @@ class КонтрактыСтруктуры {
  public:
   КонтрактыСтруктуры() = default;
   КонтрактыСтруктуры(std::vector<std::string> контракты, const КлючХеша& ключ);
-  // The index views the names, which a copy would not carry; a move keeps them in place.
   КонтрактыСтруктуры(const КонтрактыСтруктуры&) = delete;
   КонтрактыСтруктуры& operator=(const КонтрактыСтруктуры&) = delete;
   КонтрактыСтруктуры(КонтрактыСтруктуры&&) noexcept = default;
   КонтрактыСтруктуры& operator=(КонтрактыСтруктуры&&) noexcept = default;
 
   std::span<const std::string> все() const { return контракты_; }
-  bool содержит(std::string_view контракт) const { return индекс_.contains(контракт); }
+  bool содержит(std::string_view контракт) const;
 
  private:
   std::vector<std::string> контракты_;
-  // Views into контракты_, whose heap buffer moves whole.
-  std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> индекс_;
+  КлючХеша ключ_;
+  ИндексНомеров индекс_;  // into контракты_
 };
 
 // The stack of variable scopes: a map from name to its stack of bindings, and per scope the

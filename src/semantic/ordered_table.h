@@ -3,6 +3,7 @@
 // a lookup builds no key of its own.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -10,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,6 +19,72 @@
 #include "support/keyed_hash.h"
 
 namespace тувра {
+
+// Entry numbers by their keys' hashes, for tables that keep their entries in a list of their
+// own: open addressing with linear probing, at most half full. The hashes are keyed, so no
+// input can crowd its keys into one run of slots; an entry costs no allocation of its own.
+class ИндексНомеров {
+ public:
+  static constexpr std::size_t нет = static_cast<std::size_t>(-1);
+
+  // The number of the entry that hashes to `хеш` and of which `тот(номер)` holds, or нет.
+  template <class Тот>
+  std::size_t найти(std::uint64_t хеш, Тот тот) const {
+    if (слоты_.empty()) return нет;
+    const std::size_t маска = слоты_.size() - 1;
+    for (std::size_t i = хеш & маска;; i = (i + 1) & маска) {
+      const Слот& слот = слоты_[i];
+      if (слот.номер == нет) return нет;
+      if (слот.хеш == хеш && тот(слот.номер)) return слот.номер;
+    }
+  }
+  // As найти; when there is no such entry, indexes `номер` under `хеш` and returns нет.
+  template <class Тот>
+  std::size_t найти_или_добавить(std::uint64_t хеш, std::size_t номер, Тот тот) {
+    if (2 * (занято_ + 1) > слоты_.size()) вырасти();
+    const std::size_t маска = слоты_.size() - 1;
+    for (std::size_t i = хеш & маска;; i = (i + 1) & маска) {
+      Слот& слот = слоты_[i];
+      if (слот.номер == нет) {
+        слот = {хеш, номер};
+        ++занято_;
+        return нет;
+      }
+      if (слот.хеш == хеш && тот(слот.номер)) return слот.номер;
+    }
+  }
+  // Room for `сколько` entries without growing.
+  void reserve(std::size_t сколько) {
+    if (2 * сколько > слоты_.size()) перестроить(std::bit_ceil(2 * сколько));
+  }
+  void clear() {
+    слоты_.clear();
+    занято_ = 0;
+  }
+
+ private:
+  struct Слот {
+    std::uint64_t хеш = 0;
+    std::size_t номер = нет;
+  };
+
+  void вырасти() { перестроить(слоты_.empty() ? 8 : 2 * слоты_.size()); }
+  // Every number goes to its place in a table of `размер` slots, by its stored hash.
+  void перестроить(std::size_t размер) {
+    std::vector<Слот> прежние(размер);
+    прежние.swap(слоты_);
+    const std::size_t маска = размер - 1;
+    for (const Слот& слот : прежние) {
+      if (слот.номер == нет) continue;
+      std::size_t i = слот.хеш & маска;
+      while (слоты_[i].номер != нет) i = (i + 1) & маска;
+      слоты_[i] = слот;
+    }
+  }
+
+  std::vector<Слот> слоты_;  // a power of two, or none
+  std::size_t занято_ = 0;
+};
 
 // (struct name, field or method name), (module name, function name).
 struct ПараИмён {
@@ -145,22 +211,20 @@ class УпорядоченнаяТаблица {
 
   // With a key of its own.
   УпорядоченнаяТаблица() : УпорядоченнаяТаблица(случайный_ключ_хеша()) {}
-  explicit УпорядоченнаяТаблица(const КлючХеша& ключ) : индекс_(0, Хеш{ключ}) {}
-  // The index holds views into the entries, which a copy or move of the deque would not carry.
+  explicit УпорядоченнаяТаблица(const КлючХеша& ключ) : ключ_(ключ) {}
   УпорядоченнаяТаблица(const УпорядоченнаяТаблица&) = delete;
   УпорядоченнаяТаблица& operator=(const УпорядоченнаяТаблица&) = delete;
+  // The index holds entry numbers, which a move keeps; the moved-from table is left empty.
   УпорядоченнаяТаблица(УпорядоченнаяТаблица&& другая)
-  noexcept : записи_(std::move(другая.записи_)), индекс_(std::move(другая.индекс_)) {
-    другая.записи_.clear();
-    другая.индекс_.clear();
+  noexcept : ключ_(другая.ключ_), записи_(std::move(другая.записи_)), индекс_(std::move(другая.индекс_)) {
+    другая.clear();
   }
   УпорядоченнаяТаблица& operator=(УпорядоченнаяТаблица&& другая) noexcept {
     if (this == &другая) return *this;
-    // Moving a deque keeps its elements where they are, so the views stay valid.
+    ключ_ = другая.ключ_;
     записи_ = std::move(другая.записи_);
     индекс_ = std::move(другая.индекс_);
-    другая.записи_.clear();
-    другая.индекс_.clear();
+    другая.clear();
     return *this;
   }
 
@@ -180,14 +244,14 @@ class УпорядоченнаяТаблица {
   }
 
   Значение* найти(Взгляд ключ) {
-    auto найдено = индекс_.find(ключ);
-    return найдено == индекс_.end() ? nullptr : &записи_[найдено->second].second;
+    const std::size_t номер = номер_ключа(ключ);
+    return номер == ИндексНомеров::нет ? nullptr : &записи_[номер].second;
   }
   const Значение* найти(Взгляд ключ) const {
-    auto найдено = индекс_.find(ключ);
-    return найдено == индекс_.end() ? nullptr : &записи_[найдено->second].second;
+    const std::size_t номер = номер_ключа(ключ);
+    return номер == ИндексНомеров::нет ? nullptr : &записи_[номер].second;
   }
-  bool содержит(Взгляд ключ) const { return индекс_.contains(ключ); }
+  bool содержит(Взгляд ключ) const { return номер_ключа(ключ) != ИндексНомеров::нет; }
 
   std::size_t size() const { return записи_.size(); }
   bool empty() const { return записи_.empty(); }
@@ -199,25 +263,25 @@ class УпорядоченнаяТаблица {
   }
 
  private:
+  auto тот_же(Взгляд ключ) const {
+    return [this, ключ](std::size_t номер) { return Признаки::равны(Признаки::взгляд(записи_[номер].first), ключ); };
+  }
+  std::size_t номер_ключа(Взгляд ключ) const { return индекс_.найти(Признаки::хеш(ключ_, ключ), тот_же(ключ)); }
+
   // Appends the entry and indexes it, hashing its key once. When the key was there already,
   // the entry stays last for the caller to take from and drop, and the old place is returned.
   std::optional<std::size_t> приставить(Ключ&& ключ, Значение&& значение) {
     записи_.emplace_back(std::move(ключ), std::move(значение));
-    const auto [место, новое] = индекс_.try_emplace(Признаки::взгляд(записи_.back().first), записи_.size() - 1);
-    if (новое) return std::nullopt;
-    return место->second;
+    const Взгляд взгляд = Признаки::взгляд(записи_.back().first);
+    const std::size_t прежний =
+        индекс_.найти_или_добавить(Признаки::хеш(ключ_, взгляд), записи_.size() - 1, тот_же(взгляд));
+    if (прежний == ИндексНомеров::нет) return std::nullopt;
+    return прежний;
   }
 
-  struct Хеш {
-    КлючХеша ключ;
-    std::size_t operator()(const Взгляд& в) const { return static_cast<std::size_t>(Признаки::хеш(ключ, в)); }
-  };
-  struct Равно {
-    bool operator()(const Взгляд& а, const Взгляд& б) const { return Признаки::равны(а, б); }
-  };
-
+  КлючХеша ключ_;
   std::deque<std::pair<Ключ, Значение>> записи_;
-  std::unordered_map<Взгляд, std::size_t, Хеш, Равно> индекс_;
+  ИндексНомеров индекс_;
 };
 
 // A set of keys in first-insertion order.
