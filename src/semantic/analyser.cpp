@@ -1,6 +1,7 @@
 #include "semantic/analyser.h"
 
 #include <cassert>
+#include <cstddef>
 
 namespace тувра {
 
@@ -32,49 +33,57 @@ bool КонтрактыСтруктуры::содержит(std::string_view к�
          ИндексНомеров::нет;
 }
 
-СтекОбластей::СтекОбластей(const КлючХеша& ключ) : привязки_(0, ХешИмени(ключ)), объявлено_в_области_(1) {}
+СтекОбластей::СтекОбластей(const КлючХеша& ключ) : ключ_(ключ), начала_областей_{0} {}
 
-void СтекОбластей::войти() { объявлено_в_области_.emplace_back(); }
+void СтекОбластей::войти() { начала_областей_.push_back(привязки_.size()); }
 
 void СтекОбластей::выйти() {
-  assert(объявлено_в_области_.size() > 1);
-  if (объявлено_в_области_.size() <= 1) return;
-  // A name left without bindings keeps its entry: the same names come back in every body, and
-  // an entry kept costs less than one made anew.
-  for (Карта::value_type* запись : объявлено_в_области_.back()) запись->second.pop_back();
-  объявлено_в_области_.pop_back();
+  assert(начала_областей_.size() > 1);
+  if (начала_областей_.size() <= 1) return;
+  for (std::size_t н = привязки_.size(); н > начала_областей_.back(); --н) {
+    const Привязка& п = привязки_[н - 1];
+    имена_[п.имя].привязка = п.скрыта;
+  }
+  привязки_.erase(привязки_.begin() + static_cast<std::ptrdiff_t>(начала_областей_.back()), привязки_.end());
+  начала_областей_.pop_back();
+}
+
+std::size_t СтекОбластей::привязка(std::string_view имя) const {
+  const std::size_t номер =
+      индекс_.найти(хеш_текста(ключ_, имя), [&](std::size_t н) { return имена_[н].текст == имя; });
+  return номер == нет ? нет : имена_[номер].привязка;
 }
 
 void СтекОбластей::объявить(std::string_view имя, Тип тип, bool неизменна) {
-  std::size_t область = объявлено_в_области_.size() - 1;
-  auto найдено = привязки_.find(имя);
-  if (найдено == привязки_.end()) найдено = привязки_.emplace(std::string(имя), std::vector<Привязка>{}).first;
-  std::vector<Привязка>& стек = найдено->second;
-  if (!стек.empty() && стек.back().область == область) {
-    стек.back().запись = {std::move(тип), неизменна};
+  std::size_t номер = индекс_.найти_или_добавить(хеш_текста(ключ_, имя), имена_.size(),
+                                                 [&](std::size_t н) { return имена_[н].текст == имя; });
+  if (номер == нет) {
+    номер = имена_.size();
+    имена_.push_back({std::string(имя)});
+  }
+  const std::size_t прежняя = имена_[номер].привязка;
+  if (прежняя != нет && прежняя >= начала_областей_.back()) {
+    привязки_[прежняя].запись = {std::move(тип), неизменна};
     return;
   }
-  стек.push_back({область, {std::move(тип), неизменна}});
-  объявлено_в_области_.back().push_back(&*найдено);
+  привязки_.push_back({номер, прежняя, {std::move(тип), неизменна}});
+  имена_[номер].привязка = привязки_.size() - 1;
 }
 
 const ЗаписьПеременной* СтекОбластей::найти(std::string_view имя) const {
-  auto найдено = привязки_.find(имя);
-  if (найдено == привязки_.end() || найдено->second.empty()) return nullptr;
-  return &найдено->second.back().запись;
+  const std::size_t н = привязка(имя);
+  return н == нет ? nullptr : &привязки_[н].запись;
 }
 
 bool СтекОбластей::есть_во_внутренней(std::string_view имя) const {
-  auto найдено = привязки_.find(имя);
-  return найдено != привязки_.end() && !найдено->second.empty() &&
-         найдено->second.back().область == объявлено_в_области_.size() - 1;
+  const std::size_t н = привязка(имя);
+  return н != нет && н >= начала_областей_.back();
 }
 
 std::vector<std::string_view> СтекОбластей::все_имена() const {
   std::vector<std::string_view> имена;
-  for (const auto& область : объявлено_в_области_) {
-    for (const Карта::value_type* запись : область) имена.push_back(запись->first);
-  }
+  имена.reserve(привязки_.size());
+  for (const Привязка& п : привязки_) имена.push_back(имена_[п.имя].текст);
   return имена;
 }
 
