@@ -5,9 +5,8 @@
 // long `иначе если` run) never exhausts the stack.
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "support/keyed_hash.h"
 #include "syntax_tree/syntax_tree.h"
@@ -15,13 +14,34 @@
 namespace тувра {
 
 // Views of the names in the tree, which outlives the pass; keyed, since the document names them.
-using НаборИмён = std::unordered_set<std::string_view, ХешИмени, std::equal_to<>>;
+class НаборИмён {
+ public:
+  НаборИмён() : НаборИмён(случайный_ключ_хеша()) {}
+  explicit НаборИмён(const КлючХеша& ключ) : ключ_(ключ) {}
+
+  void добавить(std::string_view имя);
+  bool содержит(std::string_view имя) const;
+  // Costs the room the set has grown to: after a large function, a set of its own is cheaper.
+  void очистить() {
+    if (индекс_.слотов() > 8 * имена_.size() + 128) индекс_ = {};
+    индекс_.clear();
+    имена_.clear();
+  }
+  // In the order they first came.
+  auto begin() const { return имена_.begin(); }
+  auto end() const { return имена_.end(); }
+
+ private:
+  КлючХеша ключ_;
+  std::vector<std::string_view> имена_;
+  ИндексНомеров индекс_;  // into имена_
+};
 
 struct КонтекстПереписывания {
   // The three sets share one key.
   КонтекстПереписывания() : КонтекстПереписывания(случайный_ключ_хеша()) {}
   explicit КонтекстПереписывания(const КлючХеша& ключ)
-      : имена_полей(0, ХешИмени(ключ)), имена_методов(0, ХешИмени(ключ)), локальные_имена(0, ХешИмени(ключ)) {}
+      : имена_полей(ключ), имена_методов(ключ), локальные_имена(ключ) {}
 
   НаборИмён имена_полей;      // every field of every struct
   НаборИмён имена_методов;    // every struct method and contract method signature

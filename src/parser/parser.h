@@ -232,18 +232,35 @@ struct Парсер {
 
   const Токен& текущий() const { return токены[позиция]; }
 
+  // The token operations are inline: the grammar calls them at every token.
   // Same kind and, for payload kinds, the same payload.
-  bool проверить(const ВидТокена& вид) const;
-  bool проверить(ВидТокена::Номер номер) const;
-  bool совпасть(ВидТокена::Номер номер);
+  bool проверить(const ВидТокена& вид) const { return текущий().вид == вид; }
+  bool проверить(ВидТокена::Номер номер) const {
+    const ВидТокена& вид = текущий().вид;
+    // Payload kinds also compare their payload, as with a full kind.
+    return вид.номер() == номер && (номер > ВидТокена::Идентификатор || вид == ВидТокена(номер));
+  }
+  bool совпасть(ВидТокена::Номер номер) {
+    if (!проверить(номер)) return false;
+    пропустить();
+    return true;
+  }
   // Consumes the current token (never past КонецФайла) and returns a copy of its kind.
-  ВидТокена продвинуть();
+  ВидТокена продвинуть() {
+    ВидТокена вид = текущий().вид;
+    пропустить();
+    return вид;
+  }
   // Consumes the current token without copying it.
-  void пропустить();
+  void пропустить() {
+    if (текущий().вид.номер() != ВидТокена::КонецФайла && токены.есть(позиция + 1)) ++позиция;
+  }
   // The token after the current one, or the final КонецФайла.
-  const Токен& заглянуть_вперёд();
+  const Токен& заглянуть_вперёд() { return токен_впереди(1); }
   // The token `сдвиг` places after the current one, or the final КонецФайла.
-  const Токен& токен_впереди(std::size_t сдвиг);
+  const Токен& токен_впереди(std::size_t сдвиг) {
+    return токены.есть(позиция + сдвиг) ? токены[позиция + сдвиг] : токены.back();
+  }
 
   // "{контекст}: ожидалось {…}, но встретилось {…}" unless the current token is of that kind.
   Итог<Пусто, ОшибкаРазбора> ожидать(ВидТокена::Номер номер, КонтекстОжидания контекст);

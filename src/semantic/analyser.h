@@ -55,8 +55,8 @@ class ПоляСтруктуры {
 
  private:
   std::vector<ПолеТипа> поля_;
-  // Views into поля_, whose heap buffer moves whole.
-  std::unordered_map<std::string_view, std::size_t, ХешИмени, std::equal_to<>> индекс_;
+  КлючХеша ключ_;
+  ИндексНомеров индекс_;  // into поля_
 };
 
 // The contracts a struct names, as declared, with a lookup by name: a struct may name
@@ -65,23 +65,23 @@ class КонтрактыСтруктуры {
  public:
   КонтрактыСтруктуры() = default;
   КонтрактыСтруктуры(std::vector<std::string> контракты, const КлючХеша& ключ);
-  // The index views the names, which a copy would not carry; a move keeps them in place.
   КонтрактыСтруктуры(const КонтрактыСтруктуры&) = delete;
   КонтрактыСтруктуры& operator=(const КонтрактыСтруктуры&) = delete;
   КонтрактыСтруктуры(КонтрактыСтруктуры&&) noexcept = default;
   КонтрактыСтруктуры& operator=(КонтрактыСтруктуры&&) noexcept = default;
 
   std::span<const std::string> все() const { return контракты_; }
-  bool содержит(std::string_view контракт) const { return индекс_.contains(контракт); }
+  bool содержит(std::string_view контракт) const;
 
  private:
   std::vector<std::string> контракты_;
-  // Views into контракты_, whose heap buffer moves whole.
-  std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> индекс_;
+  КлючХеша ключ_;
+  ИндексНомеров индекс_;  // into контракты_
 };
 
-// The stack of variable scopes: a map from name to its stack of bindings, and per scope the
-// names it declared, so a lookup costs one hash probe however deep the nesting.
+// The stack of variable scopes: every binding on one stack, scope after scope, each linked to
+// the binding of the same name it hides, and per name its innermost binding; a lookup costs
+// one hash probe however deep the nesting, and a scope costs no allocation of its own.
 class СтекОбластей {
  public:
   // One empty scope.
@@ -91,25 +91,37 @@ class СтекОбластей {
   // Drops the innermost scope and its bindings; the outermost scope is never left.
   void выйти();
   // Number of scopes, 1 for a fresh stack.
-  std::size_t глубина() const { return объявлено_в_области_.size(); }
+  std::size_t глубина() const { return начала_областей_.size(); }
 
   // Inserts, or replaces an entry of the same name in the innermost scope.
   void объявить(std::string_view имя, Тип тип, bool неизменна);
-  // The innermost binding of the name, or null.
+  // The innermost binding of the name, or null; valid until the next declaration.
   const ЗаписьПеременной* найти(std::string_view имя) const;
   bool есть_во_внутренней(std::string_view имя) const;
   // Every variable of every scope, outermost scope first, within a scope in declaration order.
   std::vector<std::string_view> все_имена() const;
 
  private:
+  static constexpr std::size_t нет = ИндексНомеров::нет;
   struct Привязка {
-    std::size_t область;
+    std::size_t имя;     // its number in имена_
+    std::size_t скрыта;  // the binding of the same name it hides, or нет
     ЗаписьПеременной запись;
   };
-  using Карта = std::unordered_map<std::string, std::vector<Привязка>, ХешИмени, std::equal_to<>>;
+  struct Имя {
+    std::string текст;
+    std::size_t привязка = нет;  // the innermost, or нет
+  };
+  // The number of the name's innermost binding, or нет.
+  std::size_t привязка(std::string_view имя) const;
 
-  Карта привязки_;
-  std::vector<std::vector<Карта::value_type*>> объявлено_в_области_;
+  КлючХеша ключ_;
+  // Every name declared so far, by number: the same names come back in every body, and a
+  // name kept costs less than one made anew.
+  std::vector<Имя> имена_;
+  ИндексНомеров индекс_;  // into имена_
+  std::vector<Привязка> привязки_;
+  std::vector<std::size_t> начала_областей_;  // where each scope's bindings start
 };
 
 // module name → the names of the functions it declares.

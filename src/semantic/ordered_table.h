@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -145,22 +144,20 @@ class УпорядоченнаяТаблица {
 
   // With a key of its own.
   УпорядоченнаяТаблица() : УпорядоченнаяТаблица(случайный_ключ_хеша()) {}
-  explicit УпорядоченнаяТаблица(const КлючХеша& ключ) : индекс_(0, Хеш{ключ}) {}
-  // The index holds views into the entries, which a copy or move of the deque would not carry.
+  explicit УпорядоченнаяТаблица(const КлючХеша& ключ) : ключ_(ключ) {}
   УпорядоченнаяТаблица(const УпорядоченнаяТаблица&) = delete;
   УпорядоченнаяТаблица& operator=(const УпорядоченнаяТаблица&) = delete;
+  // The index holds entry numbers, which a move keeps; the moved-from table is left empty.
   УпорядоченнаяТаблица(УпорядоченнаяТаблица&& другая)
-  noexcept : записи_(std::move(другая.записи_)), индекс_(std::move(другая.индекс_)) {
-    другая.записи_.clear();
-    другая.индекс_.clear();
+  noexcept : ключ_(другая.ключ_), записи_(std::move(другая.записи_)), индекс_(std::move(другая.индекс_)) {
+    другая.clear();
   }
   УпорядоченнаяТаблица& operator=(УпорядоченнаяТаблица&& другая) noexcept {
     if (this == &другая) return *this;
-    // Moving a deque keeps its elements where they are, so the views stay valid.
+    ключ_ = другая.ключ_;
     записи_ = std::move(другая.записи_);
     индекс_ = std::move(другая.индекс_);
-    другая.записи_.clear();
-    другая.индекс_.clear();
+    другая.clear();
     return *this;
   }
 
@@ -180,14 +177,14 @@ class УпорядоченнаяТаблица {
   }
 
   Значение* найти(Взгляд ключ) {
-    auto найдено = индекс_.find(ключ);
-    return найдено == индекс_.end() ? nullptr : &записи_[найдено->second].second;
+    const std::size_t номер = номер_ключа(ключ);
+    return номер == ИндексНомеров::нет ? nullptr : &записи_[номер].second;
   }
   const Значение* найти(Взгляд ключ) const {
-    auto найдено = индекс_.find(ключ);
-    return найдено == индекс_.end() ? nullptr : &записи_[найдено->second].second;
+    const std::size_t номер = номер_ключа(ключ);
+    return номер == ИндексНомеров::нет ? nullptr : &записи_[номер].second;
   }
-  bool содержит(Взгляд ключ) const { return индекс_.contains(ключ); }
+  bool содержит(Взгляд ключ) const { return номер_ключа(ключ) != ИндексНомеров::нет; }
 
   std::size_t size() const { return записи_.size(); }
   bool empty() const { return записи_.empty(); }
@@ -199,25 +196,25 @@ class УпорядоченнаяТаблица {
   }
 
  private:
+  auto тот_же(Взгляд ключ) const {
+    return [this, ключ](std::size_t номер) { return Признаки::равны(Признаки::взгляд(записи_[номер].first), ключ); };
+  }
+  std::size_t номер_ключа(Взгляд ключ) const { return индекс_.найти(Признаки::хеш(ключ_, ключ), тот_же(ключ)); }
+
   // Appends the entry and indexes it, hashing its key once. When the key was there already,
   // the entry stays last for the caller to take from and drop, and the old place is returned.
   std::optional<std::size_t> приставить(Ключ&& ключ, Значение&& значение) {
     записи_.emplace_back(std::move(ключ), std::move(значение));
-    const auto [место, новое] = индекс_.try_emplace(Признаки::взгляд(записи_.back().first), записи_.size() - 1);
-    if (новое) return std::nullopt;
-    return место->second;
+    const Взгляд взгляд = Признаки::взгляд(записи_.back().first);
+    const std::size_t прежний =
+        индекс_.найти_или_добавить(Признаки::хеш(ключ_, взгляд), записи_.size() - 1, тот_же(взгляд));
+    if (прежний == ИндексНомеров::нет) return std::nullopt;
+    return прежний;
   }
 
-  struct Хеш {
-    КлючХеша ключ;
-    std::size_t operator()(const Взгляд& в) const { return static_cast<std::size_t>(Признаки::хеш(ключ, в)); }
-  };
-  struct Равно {
-    bool operator()(const Взгляд& а, const Взгляд& б) const { return Признаки::равны(а, б); }
-  };
-
+  КлючХеша ключ_;
   std::deque<std::pair<Ключ, Значение>> записи_;
-  std::unordered_map<Взгляд, std::size_t, Хеш, Равно> индекс_;
+  ИндексНомеров индекс_;
 };
 
 // A set of keys in first-insertion order.

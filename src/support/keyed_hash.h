@@ -4,12 +4,14 @@
 // be drawn afresh for every run.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace тувра {
 
@@ -189,6 +191,74 @@ struct ХешИмени {
   explicit ХешИмени(const КлючХеша& к) : ключ(к) {}
   std::size_t operator()(std::string_view имя) const { return static_cast<std::size_t>(хеш_текста(ключ, имя)); }
   КлючХеша ключ;
+};
+
+// Entry numbers by their keys' hashes, for tables that keep their entries in a list of their
+// own: open addressing with linear probing, at most half full. Callers give it keyed hashes,
+// so that no input can crowd its keys into one run of slots; an entry costs no allocation.
+class ИндексНомеров {
+ public:
+  static constexpr std::size_t нет = static_cast<std::size_t>(-1);
+
+  // The number of the entry that hashes to `хеш` and of which `тот(номер)` holds, or нет.
+  template <class Тот>
+  std::size_t найти(std::uint64_t хеш, Тот тот) const {
+    if (слоты_.empty()) return нет;
+    const std::size_t маска = слоты_.size() - 1;
+    for (std::size_t i = хеш & маска;; i = (i + 1) & маска) {
+      const Слот& слот = слоты_[i];
+      if (слот.номер == нет) return нет;
+      if (слот.хеш == хеш && тот(слот.номер)) return слот.номер;
+    }
+  }
+  // As найти; when there is no such entry, indexes `номер` under `хеш` and returns нет.
+  template <class Тот>
+  std::size_t найти_или_добавить(std::uint64_t хеш, std::size_t номер, Тот тот) {
+    if (2 * (занято_ + 1) > слоты_.size()) вырасти();
+    const std::size_t маска = слоты_.size() - 1;
+    for (std::size_t i = хеш & маска;; i = (i + 1) & маска) {
+      Слот& слот = слоты_[i];
+      if (слот.номер == нет) {
+        слот = {хеш, номер};
+        ++занято_;
+        return нет;
+      }
+      if (слот.хеш == хеш && тот(слот.номер)) return слот.номер;
+    }
+  }
+  // Room for `сколько` entries without growing.
+  void reserve(std::size_t сколько) {
+    if (2 * сколько > слоты_.size()) перестроить(std::bit_ceil(2 * сколько));
+  }
+  // Keeps the slots, and so costs as many as the table has grown to.
+  void clear() {
+    std::fill(слоты_.begin(), слоты_.end(), Слот{});
+    занято_ = 0;
+  }
+  std::size_t слотов() const { return слоты_.size(); }
+
+ private:
+  struct Слот {
+    std::uint64_t хеш = 0;
+    std::size_t номер = нет;
+  };
+
+  void вырасти() { перестроить(слоты_.empty() ? 8 : 2 * слоты_.size()); }
+  // Every number goes to its place in a table of `размер` slots, by its stored hash.
+  void перестроить(std::size_t размер) {
+    std::vector<Слот> прежние(размер);
+    прежние.swap(слоты_);
+    const std::size_t маска = размер - 1;
+    for (const Слот& слот : прежние) {
+      if (слот.номер == нет) continue;
+      std::size_t i = слот.хеш & маска;
+      while (слоты_[i].номер != нет) i = (i + 1) & маска;
+      слоты_[i] = слот;
+    }
+  }
+
+  std::vector<Слот> слоты_;  // a power of two, or none
+  std::size_t занято_ = 0;
 };
 
 }  // namespace тувра

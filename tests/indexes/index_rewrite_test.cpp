@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -186,6 +188,30 @@ TEST(ПереписываниеИндексов, СобранныеИмена) {
   std::vector<std::string_view> собранные(имена.begin(), имена.end());
   std::sort(собранные.begin(), собранные.end());
   EXPECT_EQ(собранные, (std::vector<std::string_view>{"а", "б", "г", "д"}));
+}
+
+// A set emptied after many names, and after few, keeps none of them and finds what comes next;
+// names apart only in their last byte or in a byte of a letter are told apart.
+TEST(ПереписываниеИндексов, НаборИмёнПослеОчистки) {
+  НаборИмён имена(КлючХеша{3, 4});
+  std::vector<std::string> большие;
+  for (int i = 0; i < 5000; ++i) большие.push_back("имя" + std::to_string(i));
+  for (const int сколько : {5000, 3, 0, 40}) {
+    for (int i = 0; i < сколько; ++i) имена.добавить(большие[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < сколько; ++i) имена.добавить(большие[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(std::distance(имена.begin(), имена.end()), сколько);
+    for (int i = 0; i < 50; ++i) {
+      EXPECT_EQ(имена.содержит(большие[static_cast<std::size_t>(i)]), i < сколько) << сколько << " " << i;
+    }
+    имена.очистить();
+    EXPECT_EQ(имена.begin(), имена.end());
+    EXPECT_FALSE(имена.содержит(большие[0]));
+  }
+  for (const std::string_view имя : {"а", "б", "\xd0", "имя1", "имя2", "имя", "ими"}) имена.добавить(имя);
+  for (const std::string_view чужое : {"в", "\xd1", "имя3", "им", "имя12", ""})
+    EXPECT_FALSE(имена.содержит(чужое)) << чужое;
+  const std::vector<std::string_view> по_порядку(имена.begin(), имена.end());
+  EXPECT_EQ(по_порядку, (std::vector<std::string_view>{"а", "б", "\xd0", "имя1", "имя2", "имя", "ими"}));
 }
 
 TEST(ПереписываниеИндексов, ДлинныеЦепочкиБезРекурсии) {

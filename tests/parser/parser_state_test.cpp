@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "parse_helpers.h"
 
@@ -121,6 +124,39 @@ TEST(ТокенныеОперации, ТокенВпередиНеВыходи�
   EXPECT_EQ(парсер.токен_впереди(1).вид, ВидТокена::идентификатор("б"));
   EXPECT_EQ(парсер.токен_впереди(2).вид, ВидТокена(Номер::КонецФайла));
   EXPECT_EQ(парсер.токен_впереди(1000).вид, ВидТокена(Номер::КонецФайла));
+}
+
+// A long text read as the parser asks, its passed pieces given back on the way: at every step
+// the cursor's token, the look-ahead and the kind tests agree with the whole list read at once,
+// across the pieces and the stretches the lexer reads at a time.
+TEST(ТокенныеОперации, КурсорИдётПоДлинномуСпискуКакПоЦелому) {
+  std::string текст;
+  for (int i = 0; i < 6000; ++i) текст += i % 3 == 0 ? "и" + std::to_string(i) + " " : i % 3 == 1 ? "7 " : "; ";
+  Лексер лексер = новый_лексер(текст);
+  auto целый = разбить_на_токены(лексер);
+  ASSERT_TRUE(целый.has_value());
+  const СписокТокенов& все = *целый;
+  Парсер парсер = парсер_из(текст);
+  for (std::size_t i = 0; i + 1 < все.size(); ++i) {
+    ASSERT_EQ(парсер.позиция, i);
+    ASSERT_EQ(парсер.текущий(), все[i]) << i;
+    ASSERT_EQ(парсер.заглянуть_вперёд(), все[i + 1]) << i;
+    ASSERT_EQ(парсер.токен_впереди(2), все[std::min(i + 2, все.size() - 1)]) << i;
+    const ВидТокена& вид = все[i].вид;
+    ASSERT_TRUE(парсер.проверить(вид)) << i;
+    // A bare payload kind holds only for the zero payload; other kinds by the kind alone.
+    ASSERT_FALSE(парсер.проверить(Номер::ЦелоеЛит)) << i;
+    ASSERT_EQ(парсер.проверить(Номер::ТочкаЗапятой), вид.номер() == Номер::ТочкаЗапятой) << i;
+    ASSERT_FALSE(парсер.совпасть(Номер::Точка)) << i;
+    if (вид.номер() == Номер::ТочкаЗапятой) {
+      ASSERT_TRUE(парсер.совпасть(Номер::ТочкаЗапятой)) << i;
+      парсер.начать_отсюда();
+    } else {
+      ASSERT_EQ(парсер.продвинуть(), вид) << i;
+    }
+  }
+  EXPECT_TRUE(парсер.проверить(Номер::КонецФайла));
+  EXPECT_EQ(парсер.текущий(), все.back());
 }
 
 TEST(ТокенныеОперации, ВременныйФлагВозвращаетПрежнееЗначение) {

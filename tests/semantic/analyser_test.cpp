@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,64 @@ TEST(АнализаторТест, ИменаВсехОбластейОтВне�
   EXPECT_EQ(как_строки(анализатор.области_видимости.все_имена()), (std::vector<std::string>{"б", "а", "в", "б"}));
   выйти_из_области(анализатор);
   EXPECT_EQ(как_строки(анализатор.области_видимости.все_имена()), (std::vector<std::string>{"б", "а"}));
+}
+
+// Against a plain model, a list of scopes searched from the innermost: declarations,
+// replacements, lookups and scopes left in a fixed pseudo-random order, over names that differ
+// only in their last byte, in a byte of a letter or in their length.
+TEST(АнализаторТест, СтекОбластейКакСписокОбластей) {
+  const std::string имена[] = {"x",   "y",        "xy",       "имя1", "имя2", "имя",
+                               "ими", "\xd0\xb0", "\xd0\xb1", "\xd0", "",     "длинное_имя_переменной"};
+  struct Запись {
+    std::string имя;
+    std::size_t размер;
+  };
+  std::vector<std::vector<Запись>> модель(1);
+  Анализатор анализатор = новый_анализатор(КлючХеша{5, 6});
+  std::uint32_t число = 12345;
+  const auto следующее = [&](std::uint32_t до) {
+    число = число * 1103515245u + 12345u;
+    return (число >> 8) % до;
+  };
+  for (int шаг = 0; шаг < 20000; ++шаг) {
+    const std::uint32_t что = следующее(10);
+    const std::string& имя = имена[следующее(std::size(имена))];
+    if (что < 2) {
+      войти_в_область(анализатор);
+      модель.emplace_back();
+    } else if (что < 4 && модель.size() > 1) {
+      выйти_из_области(анализатор);
+      модель.pop_back();
+    } else if (что < 7) {
+      const std::size_t размер = следующее(1000);
+      объявить_переменную(анализатор, имя, анализатор.типы.массив(Тип(ВидТипа::Целое), размер), false);
+      auto& область = модель.back();
+      auto было = std::find_if(область.begin(), область.end(), [&](const Запись& з) { return з.имя == имя; });
+      if (было != область.end()) {
+        было->размер = размер;
+      } else {
+        область.push_back({имя, размер});
+      }
+    }
+    std::string ожидается = "нет";
+    for (auto область = модель.rbegin(); область != модель.rend() && ожидается == "нет"; ++область) {
+      for (const Запись& з : *область) {
+        if (з.имя == имя) ожидается = "Массив { элемент: Целое, размер: " + std::to_string(з.размер) + " }";
+      }
+    }
+    ASSERT_EQ(тип_переменной(анализатор, имя), ожидается) << шаг;
+    const bool во_внутренней =
+        std::any_of(модель.back().begin(), модель.back().end(), [&](const Запись& з) { return з.имя == имя; });
+    ASSERT_EQ(анализатор.области_видимости.есть_во_внутренней(имя), во_внутренней) << шаг;
+    ASSERT_EQ(анализатор.области_видимости.глубина(), модель.size()) << шаг;
+    if (шаг % 97 == 0) {
+      std::vector<std::string> все;
+      for (const auto& область : модель) {
+        for (const Запись& з : область) все.push_back(з.имя);
+      }
+      ASSERT_EQ(как_строки(анализатор.области_видимости.все_имена()), все) << шаг;
+    }
+  }
 }
 
 TEST(АнализаторТест, ТысячаВложенныхОбластей) {
