@@ -1,10 +1,14 @@
 #include "server.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "diagnostics.h"
 #include "protocol.h"
 #include "requests.h"
+#include "support/platform/thread.h"
 #include "support/propagate.h"
 
 namespace тувра::lsp {
@@ -53,6 +57,23 @@ template <class T>
   return Пусто{};
 }
 
+// As much as the main thread has: threads of unchosen size get the same (see the top CMakeLists).
+constexpr std::size_t стек_сообщения = std::size_t{8} << 20;
+
+// A thread keeps some of the small blocks it frees in a cache of its own; to the heap they stay
+// in use wherever they lie. A thread that lived on would leave them scattered through the memory
+// a check freed, cutting it into pieces too small for the next message's large buffers, which
+// would then come fresh from the system on top of it. A thread that ends gives its cache back:
+// the next message finds the heap's free memory in one piece.
+Итог<bool, ОшибкаСервера> обработать_в_своём_потоке(Соединение& соединение, Документы& документы, Message сообщение) {
+  std::optional<Итог<bool, ОшибкаСервера>> итог;
+  const std::function<void()> работа = [&] {
+    итог.emplace(обработать_сообщение(соединение, документы, std::move(сообщение)));
+  };
+  if (!платформа::выполнить_в_потоке(стек_сообщения, работа)) работа();
+  return std::move(*итог);
+}
+
 }  // namespace
 
 nlohmann::json возможности_сервера() { return nlohmann::json(ServerCapabilities{}); }
@@ -81,7 +102,7 @@ nlohmann::json возможности_сервера() { return nlohmann::json(S
   for (;;) {
     auto сообщение = соединение.получить();
     if (!сообщение) break;
-    ТУВРА_ВЗЯТЬ(конец, обработать_сообщение(соединение, документы, std::move(*сообщение)));
+    ТУВРА_ВЗЯТЬ(конец, обработать_в_своём_потоке(соединение, документы, std::move(*сообщение)));
     if (конец) break;
   }
   auto итог = соединение.завершить();
