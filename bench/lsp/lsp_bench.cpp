@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "constructs.h"
@@ -105,25 +106,48 @@ struct Сервер {
   return с;
 }
 
+// The server's minor page faults so far (Linux), or -1: memory it takes fresh from the system
+// rather than again from its own heap, which costs time that instruction counts do not show.
+long малые_сбои(int pid) {
+  std::ifstream файл("/proc/" + std::to_string(pid) + "/stat");
+  std::string строка;
+  if (!std::getline(файл, строка)) return -1;
+  // The fields after the command's closing parenthesis; minflt is the eighth of them.
+  std::istringstream поля(строка.substr(строка.rfind(')') + 1));
+  std::string поле;
+  for (int i = 0; i < 8; ++i) поля >> поле;
+  return std::stol(поле);
+}
+
+void счётчик_сбоев(benchmark::State& state, long было, long стало) {
+  if (было < 0 || стало < 0) return;
+  state.counters["minor_faults"] =
+      benchmark::Counter(static_cast<double>(стало - было), benchmark::Counter::kAvgIterations);
+}
+
 void RoundTripDidChange(benchmark::State& state) {
   auto& с = сервер(static_cast<int>(state.range(0)));
   const std::string кадры[2] = {кадр_json(изменение(с.текст + "// 1\n", 2)), кадр_json(изменение(с.текст, 3))};
   int i = 0;
+  const long было = малые_сбои(с.процесс->pid());
   for (auto _ : state) {
     с.процесс->записать(кадры[i++ & 1]);
     auto ответ = с.процесс->следующее(std::chrono::seconds(120));
     if (!ответ) state.SkipWithError("no publishDiagnostics");
   }
+  счётчик_сбоев(state, было, малые_сбои(с.процесс->pid()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * кадры[0].size()));
 }
 
 void RequestAt(benchmark::State& state, const char* метод, unsigned строка, unsigned знак) {
   auto& с = сервер(static_cast<int>(state.range(0)));
+  const long было = малые_сбои(с.процесс->pid());
   for (auto _ : state) {
     с.процесс->отправить(запрос_позиции(с.следующий_id++, метод, строка, знак));
     auto ответ = с.процесс->следующее(std::chrono::seconds(120));
     if (!ответ || ответ->contains("error")) state.SkipWithError("no answer");
   }
+  счётчик_сбоев(state, было, малые_сбои(с.процесс->pid()));
 }
 
 // Near the end of the document, on the name of a function declared at its start.

@@ -3,9 +3,9 @@
 
 namespace тувра::платформа {
 
-// Makes large blocks go back to the system when they are freed, so that a program holding a
-// few large texts at a time keeps no more resident than those. Called first thing in main,
-// before any thread starts.
+// Keeps the memory one message frees for the next, in one heap for all threads, without letting
+// what is freed pile up beyond what a message takes. Called first thing in main, before any
+// thread starts. On Windows the process heap is already one heap for all threads.
 void подготовить_кучу();
 
 }  // namespace тувра::платформа
