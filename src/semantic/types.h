@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -192,6 +193,9 @@ class ТаблицаТипов {
   ~ТаблицаТипов();
 
   Тип структура(std::string_view имя);
+  // The struct of that name text when the table has made it (as a plain name or an
+  // instance's); makes none.
+  std::optional<Тип> найти_структуру(std::string_view имя) const;
   // The struct of the instance of база with these type arguments: its name is
   // "{база}__{keyword}_{keyword}…", the same struct as a plain name of that text.
   Тип экземпляр(std::string_view база, std::span<const Тип> аргументы);
@@ -227,6 +231,11 @@ class ТаблицаТипов {
 
   Тип найти_или_добавить(УзелТипа образец);
   Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
+  // A struct's node with its text's counts and fingerprints (in глубже past depth 0), as
+  // структура makes it, its hash set; not yet in the table.
+  УзелТипа образец_структуры(std::string_view имя, детали_типа::СведенияТекста& с,
+                             std::vector<std::uint64_t>& глубже) const;
+  void хешировать_структуру(УзелТипа& образец) const;
   // Of the node and, first, of every part of it that has none yet.
   const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
@@ -239,6 +248,9 @@ class ТаблицаТипов {
   std::unique_ptr<const Отпечатки> отпечатки_;
   std::deque<УзелТипа> узлы_;
   std::deque<std::string> имена_;
+  // Plain names without the instance separator "__", which no instance's name lacks: a name
+  // looked up is found here without its fingerprint.
+  std::unordered_map<std::string_view, const УзелТипа*, ХешИмени, std::equal_to<>> простые_;
   // Each node's type arguments lie together in one block.
   std::vector<std::unique_ptr<const УзелТипа*[]>> блоки_аргументов_;
   std::size_t занято_в_блоке_ = 0;
