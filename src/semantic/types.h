@@ -75,6 +75,10 @@ struct УзелТипа {
   // An instance's struct name: the number of its type arguments (in текст), else 0. They are
   // no parts of the type itself.
   std::uint32_t аргументов = 0;
+  // Nodes and name bytes of the type written out as a tree (a shared part counts at every
+  // use), capped at the largest uint32: past every bound that reads them.
+  std::uint32_t частей = 1;
+  std::uint32_t байт_имён = 0;
   std::uint64_t размер = 0;
   // A plain name, or the base name of an instance's name.
   std::string_view имя;
@@ -84,10 +88,6 @@ struct УзелТипа {
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
   std::size_t хеш = 0;
-  // Nodes and name bytes of the type written out as a tree (a shared part counts at every
-  // use), capped at the largest size_t.
-  std::size_t частей = 1;
-  std::size_t байт_имён = 0;
   // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
   // (the other variants with parts): made with the node for a struct, else when first asked.
   mutable const детали_типа::СведенияТекста* текст = nullptr;
@@ -216,16 +216,18 @@ class ТаблицаТипов {
   struct Отпечатки;
 
  private:
-  // The nodes by their keyed hashes: open addressing, a pointer per place, as a deep type has
-  // a node per level.
+  // The nodes by their keyed hashes: open addressing, a node's number (from 1) per place, as a
+  // deep type has a node per level.
   class Индекс {
    public:
-    const УзелТипа* найти(const УзелТипа& образец) const;
-    // A node that найти did not find.
-    void добавить(const УзелТипа* узел);
+    const УзелТипа* найти(const УзелТипа& образец, const std::deque<УзелТипа>& узлы) const;
+    // The last node of узлы, which найти did not find.
+    void добавить(const std::deque<УзелТипа>& узлы);
 
    private:
-    std::vector<const УзелТипа*> места_;
+    void поставить(std::uint32_t номер, std::size_t хеш);
+
+    std::vector<std::uint32_t> места_;
     std::size_t занято_ = 0;
   };
 
@@ -266,7 +268,7 @@ class ТаблицаТипов {
 };
 
 // Same variant and equal payloads all the way down; no conversions (`Целое` ≠ `Целое8`). For
-// types of two tables; allocates nothing (but for trees of more than 2^64 parts).
+// types of two tables; allocates nothing (but for trees of more than 2^32 parts).
 bool структурно_равны(const Тип& а, const Тип& б);
 inline bool типы_равны(const Тип& а, const Тип& б) {
   if (а.тот_же(б)) return true;
