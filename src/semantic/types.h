@@ -209,6 +209,9 @@ class ТаблицаТипов {
 
   // Distinct types with a payload made so far.
   std::size_t size() const { return узлы_.size(); }
+  // The bytes its nodes take, with their texts' records, fingerprints, arguments and names and
+  // the index: what its types cost, without the allocator's own overhead.
+  std::size_t байт_узлов() const;
   // Tables of one key give equal types equal hashes.
   const КлючХеша& ключ() const { return *ключ_; }
 
@@ -226,6 +229,7 @@ class ТаблицаТипов {
 
    private:
     void поставить(std::uint32_t номер, std::size_t хеш);
+    friend class ТаблицаТипов;
 
     std::vector<std::uint32_t> места_;
     std::size_t занято_ = 0;
@@ -257,6 +261,7 @@ class ТаблицаТипов {
   std::vector<std::unique_ptr<const УзелТипа*[]>> блоки_аргументов_;
   std::size_t занято_в_блоке_ = 0;
   std::size_t размер_блока_ = 0;
+  std::size_t мест_в_блоках_ = 0;
   // The base names of instances, each kept once.
   std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
   std::deque<детали_типа::СведенияТекста> сведения_;
