@@ -83,6 +83,7 @@ struct УзелТипа {
   // A plain name, or the base name of an instance's name.
   std::string_view имя;
   const УзелТипа* первый = nullptr;
+  // `Словарь`: the value; an instance's struct name of one type argument: that argument.
   const УзелТипа* второй = nullptr;
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
