@@ -165,16 +165,17 @@ struct Анализатор {
 
   // Non-generic functions of the main file and all external functions.
   УпорядоченнаяТаблица<std::string, СигнатураФункции> реестр_функций{ключ_хеша};
-  // Non-generic structs and instances of generic structs.
-  УпорядоченнаяТаблица<std::string, ПоляСтруктуры> таблица_структур{ключ_хеша};
+  // Non-generic structs and instances of generic structs, by their struct types: an instance's
+  // long name is held by the table of types alone.
+  УпорядоченнаяТаблица<Тип, ПоляСтруктуры> таблица_структур{ключ_хеша};
   // The contracts a struct says it fulfils, as declared.
   УпорядоченнаяТаблица<std::string, КонтрактыСтруктуры> контракты_структур{ключ_хеша};
   // (struct, field) → declared `приватно`.
-  УпорядоченнаяТаблица<ПараИмён, bool> приватность_полей{ключ_хеша};
+  УпорядоченнаяТаблица<ТипИИмя, bool> приватность_полей{ключ_хеша};
   // (struct, field) declared `слабая`.
   УпорядоченноеМножество<ПараИмён> слабые_поля{ключ_хеша};
   // (struct, method) → non-generic methods, also those of generic struct instances.
-  УпорядоченнаяТаблица<ПараИмён, ЗаписьМетода> реестр_методов{ключ_хеша};
+  УпорядоченнаяТаблица<ТипИИмя, ЗаписьМетода> реестр_методов{ключ_хеша};
   // Contract name → its declaration (signatures as written).
   УпорядоченнаяТаблица<std::string, const ОбъявлениеКонтракта*> реестр_контрактов{ключ_хеша};
   // (contract, method) → the contract's first signature of that name; a contract's methods are
@@ -229,6 +230,11 @@ struct Анализатор {
   std::size_t экземпляров_начато = 0;
   std::size_t узлов_в_экземплярах = 0;
 };
+
+// The fields of the struct of that name, or null; the name may be an instance's.
+const ПоляСтруктуры* поля_структуры(const Анализатор& анализатор, std::string_view имя);
+// The registered method of the struct of that name, or null.
+const ЗаписьМетода* метод_структуры(const Анализатор& анализатор, std::string_view структура, std::string_view метод);
 
 // One empty scope, empty registries, no context; a random key unless one is given.
 Анализатор новый_анализатор();

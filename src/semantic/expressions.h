@@ -31,7 +31,8 @@ template <std::invocable Контекст>
 }
 
 // The privacy rule of a field already found: a private field only inside methods of its struct.
-ИтогПроверки найти_поле_структуры(const Анализатор& анализатор, std::string_view структура, std::string_view поле);
+ИтогПроверки найти_поле_структуры(const Анализатор& анализатор, const Тип& тип_структуры, std::string_view структура,
+                                  std::string_view поле);
 
 // The field-access rule on an already typed object: a struct's field (with its privacy), the
 // pseudo-fields of results and optional values, `Неизвестен` for `Неизвестен`.

@@ -24,6 +24,12 @@ struct ПараИмён {
   std::string первое;
   std::string второе;
 };
+// (struct type, field or method name): a struct is keyed by its type, so an instance's long
+// name is never held as a key's text.
+struct ТипИИмя {
+  Тип тип;
+  std::string имя;
+};
 // (function name, type argument).
 struct КлючЭкземпляраФункции {
   std::string имя;
@@ -44,6 +50,10 @@ struct КлючЭкземпляраСтруктуры {
 struct ВзглядПарыИмён {
   std::string_view первое;
   std::string_view второе;
+};
+struct ВзглядТипаИИмени {
+  const Тип& тип;
+  std::string_view имя;
 };
 struct ВзглядКлючаФункции {
   std::string_view имя;
@@ -88,6 +98,26 @@ struct ПризнакиКлюча<ПараИмён> {
     return детали_таблицы::имя(хеш, в.первое).итог_после(в.второе);
   }
   static bool равны(Взгляд а, Взгляд б) { return а.первое == б.первое && а.второе == б.второе; }
+};
+
+// Types of the analysis's one table: equal types are one node.
+template <>
+struct ПризнакиКлюча<Тип> {
+  using Взгляд = Тип;
+  static Взгляд взгляд(const Тип& к) { return к; }
+  static std::uint64_t хеш(const КлючХеша& ключ, const Взгляд& в) { return ХешСКлючом(ключ).слово(хеш_типа(в)).итог(); }
+  static bool равны(const Взгляд& а, const Взгляд& б) { return типы_равны(а, б); }
+};
+
+template <>
+struct ПризнакиКлюча<ТипИИмя> {
+  using Взгляд = ВзглядТипаИИмени;
+  static Взгляд взгляд(const ТипИИмя& к) { return {к.тип, к.имя}; }
+  static std::uint64_t хеш(const КлючХеша& ключ, Взгляд в) {
+    ХешСКлючом хеш(ключ);
+    return хеш.слово(хеш_типа(в.тип)).итог_после(в.имя);
+  }
+  static bool равны(Взгляд а, Взгляд б) { return типы_равны(а.тип, б.тип) && а.имя == б.имя; }
 };
 
 template <>

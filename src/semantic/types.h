@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,19 +75,20 @@ struct УзелТипа {
   // An instance's struct name: the number of its type arguments (in текст), else 0. They are
   // no parts of the type itself.
   std::uint32_t аргументов = 0;
+  // Nodes and name bytes of the type written out as a tree (a shared part counts at every
+  // use), capped at the largest uint32: past every bound that reads them.
+  std::uint32_t частей = 1;
+  std::uint32_t байт_имён = 0;
   std::uint64_t размер = 0;
   // A plain name, or the base name of an instance's name.
   std::string_view имя;
   const УзелТипа* первый = nullptr;
+  // `Словарь`: the value; an instance's struct name of one type argument: that argument.
   const УзелТипа* второй = nullptr;
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
   std::size_t хеш = 0;
-  // Nodes and name bytes of the type written out as a tree (a shared part counts at every
-  // use), capped at the largest size_t.
-  std::size_t частей = 1;
-  std::size_t байт_имён = 0;
   // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
   // (the other variants with parts): made with the node for a struct, else when first asked.
   mutable const детали_типа::СведенияТекста* текст = nullptr;
@@ -192,6 +194,9 @@ class ТаблицаТипов {
   ~ТаблицаТипов();
 
   Тип структура(std::string_view имя);
+  // The struct of that name text when the table has made it (as a plain name or an
+  // instance's); makes none.
+  std::optional<Тип> найти_структуру(std::string_view имя) const;
   // The struct of the instance of база with these type arguments: its name is
   // "{база}__{keyword}_{keyword}…", the same struct as a plain name of that text.
   Тип экземпляр(std::string_view база, std::span<const Тип> аргументы);
@@ -205,6 +210,9 @@ class ТаблицаТипов {
 
   // Distinct types with a payload made so far.
   std::size_t size() const { return узлы_.size(); }
+  // The bytes its nodes take, with their texts' records, fingerprints, arguments and names and
+  // the index: what its types cost, without the allocator's own overhead.
+  std::size_t байт_узлов() const;
   // Tables of one key give equal types equal hashes.
   const КлючХеша& ключ() const { return *ключ_; }
 
@@ -212,21 +220,29 @@ class ТаблицаТипов {
   struct Отпечатки;
 
  private:
-  // The nodes by their keyed hashes: open addressing, a pointer per place, as a deep type has
-  // a node per level.
+  // The nodes by their keyed hashes: open addressing, a node's number (from 1) per place, as a
+  // deep type has a node per level.
   class Индекс {
    public:
-    const УзелТипа* найти(const УзелТипа& образец) const;
-    // A node that найти did not find.
-    void добавить(const УзелТипа* узел);
+    const УзелТипа* найти(const УзелТипа& образец, const std::deque<УзелТипа>& узлы) const;
+    // The last node of узлы, which найти did not find.
+    void добавить(const std::deque<УзелТипа>& узлы);
 
    private:
-    std::vector<const УзелТипа*> места_;
+    void поставить(std::uint32_t номер, std::size_t хеш);
+    friend class ТаблицаТипов;
+
+    std::vector<std::uint32_t> места_;
     std::size_t занято_ = 0;
   };
 
   Тип найти_или_добавить(УзелТипа образец);
   Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
+  // A struct's node with its text's counts and fingerprints (in глубже past depth 0), as
+  // структура makes it, its hash set; not yet in the table.
+  УзелТипа образец_структуры(std::string_view имя, детали_типа::СведенияТекста& с,
+                             std::vector<std::uint64_t>& глубже) const;
+  void хешировать_структуру(УзелТипа& образец) const;
   // Of the node and, first, of every part of it that has none yet.
   const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
@@ -239,10 +255,14 @@ class ТаблицаТипов {
   std::unique_ptr<const Отпечатки> отпечатки_;
   std::deque<УзелТипа> узлы_;
   std::deque<std::string> имена_;
+  // Plain names without the instance separator "__", which no instance's name lacks: a name
+  // looked up is found here without its fingerprint.
+  std::unordered_map<std::string_view, const УзелТипа*, ХешИмени, std::equal_to<>> простые_;
   // Each node's type arguments lie together in one block.
   std::vector<std::unique_ptr<const УзелТипа*[]>> блоки_аргументов_;
   std::size_t занято_в_блоке_ = 0;
   std::size_t размер_блока_ = 0;
+  std::size_t мест_в_блоках_ = 0;
   // The base names of instances, each kept once.
   std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
   std::deque<детали_типа::СведенияТекста> сведения_;
@@ -254,7 +274,7 @@ class ТаблицаТипов {
 };
 
 // Same variant and equal payloads all the way down; no conversions (`Целое` ≠ `Целое8`). For
-// types of two tables; allocates nothing (but for trees of more than 2^64 parts).
+// types of two tables; allocates nothing (but for trees of more than 2^32 parts).
 bool структурно_равны(const Тип& а, const Тип& б);
 inline bool типы_равны(const Тип& а, const Тип& б) {
   if (а.тот_же(б)) return true;

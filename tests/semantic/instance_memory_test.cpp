@@ -180,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         СлучайБюджета{"глубокие_аргументы_функций", [] { return глубокие_имена(990, вызов); }, "", 8 * МиБ},
         СлучайБюджета{"глубокие_аргументы_конструкторов", [] { return глубокие_имена(990, конструктор); }, "", 8 * МиБ},
         СлучайБюджета{"удвоенные_кавычки", [] { return глубокие_имена(0, удвоенные_кавычки); }, "", 8 * МиБ},
-        // A function instance of such an argument keeps its name by its parts; a struct
-        // instance still keeps its name's text as the key of its fields.
+        // A function or struct instance of such an argument keeps its name by its parts: its
+        // fields, privacy and methods are keyed by its type, not by its name's text.
         СлучайБюджета{"удвоенные_кавычки_функций", [] { return глубокие_имена(0, удвоенные_аргументы); }, "", 8 * МиБ},
         СлучайБюджета{"удвоенные_кавычки_структур", [] { return глубокие_имена(0, удвоенные_конструкторы); }, "",
-                      40 * МиБ}));
+                      8 * МиБ}));
 
 }  // namespace
 }  // namespace тувра::тест

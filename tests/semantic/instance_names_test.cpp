@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,71 @@ TEST(ИменаЭкземпляровТест, ГлубокийТипНеХра�
   EXPECT_TRUE(таблица.структура(имя).тот_же(тип));
   // An instance of no arguments is named by its base and the separator.
   EXPECT_TRUE(таблица.экземпляр("Я", {}).тот_же(таблица.структура("Я__")));
+}
+
+// What one level of a deep generic type costs the table, by its own count: a node, its text's
+// record and fingerprints, its argument and its place in the index. Quotes doubled at every
+// level add only their fingerprints at the deeper escapings, never the name's text.
+TEST(ИменаЭкземпляровТест, БайтНаУровеньГлубокогоТипа) {
+  struct Случай {
+    std::string_view название;
+    bool в_списке;  // Я<Список<…>>: a list node more per level, and quotes doubled
+    int уровней;
+    std::size_t байт_на_узел;
+  };
+  const Случай случаи[] = {
+      {"без_кавычек", false, 20000, 120},
+      {"кавычки_удваиваются", true, 16, 480},
+  };
+  for (const Случай& случай : случаи) {
+    SCOPED_TRACE(случай.название);
+    ТаблицаТипов таблица;
+    Тип тип = таблица.массив(Тип(ВидТипа::Целое), 1);
+    const std::size_t до = таблица.байт_узлов();
+    const std::size_t узлов_до = таблица.size();
+    for (int i = 0; i < случай.уровней; ++i) {
+      тип = таблица.экземпляр("Я", {&тип, 1});
+      if (случай.в_списке) тип = таблица.список(тип);
+    }
+    const std::size_t узлов = таблица.size() - узлов_до;
+    EXPECT_EQ(узлов, static_cast<std::size_t>(случай.уровней) * (случай.в_списке ? 2 : 1));
+    EXPECT_LE(таблица.байт_узлов() - до, узлов * случай.байт_на_узел) << (таблица.байт_узлов() - до) / узлов;
+  }
+}
+
+// A name looked up among the table's structs is found by its text, plain or an instance's,
+// near the bound too; looking makes no type.
+TEST(ИменаЭкземпляровТест, ПоискСтруктурыПоИмени) {
+  ТаблицаТипов таблица;
+  const Тип точка = таблица.структура("Точка");
+  const Тип ящик = понизить(таблица, "Я<Список<Точка>>");
+  std::string длинное = "Д";
+  while (длинное.size() < предел_имени_экземпляра - 20) длинное += "ж";
+  const Тип у_предела = понизить(таблица, "Я<" + длинное + ">");
+  const std::size_t узлов = таблица.size();
+  struct Случай {
+    std::string имя;
+    std::optional<Тип> найден;
+  };
+  const Случай случаи[] = {
+      {"Точка", точка},
+      {"Точк", std::nullopt},
+      {"Точка__", std::nullopt},
+      {R"(Я__Список(Структура("Точка")))", ящик},
+      {R"(Я__Список(Структура("Точки")))", std::nullopt},
+      {"Я__" + длинное, у_предела},
+      {"Я__" + длинное + "ж", std::nullopt},
+      {"Список", std::nullopt},
+  };
+  for (const Случай& случай : случаи) {
+    SCOPED_TRACE(случай.имя.substr(0, 40));
+    const std::optional<Тип> найден = таблица.найти_структуру(случай.имя);
+    ASSERT_EQ(найден.has_value(), случай.найден.has_value());
+    if (найден) {
+      EXPECT_TRUE(найден->тот_же(*случай.найден));
+    }
+  }
+  EXPECT_EQ(таблица.size(), узлов);
 }
 
 }  // namespace
