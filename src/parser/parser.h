@@ -136,6 +136,8 @@ class Черновики {
 enum class ВидПробы : std::uint8_t {
   ТипыВУгловыхСкобках,  // `<типы>`, of a type or of a call
   ТиповойВызов,         // `<типы>(аргументы)` after a name
+  Выражение,            // an expression inside a call being read; only failures are recorded
+  Скобки,               // what the tokens between a `(` or `[` and its closing one need
 };
 
 // The nesting checks a reading made, by the depth they checked: the deepest that passed and
@@ -160,6 +162,8 @@ struct ПроверкиГлубины {
 // failed). Read from a depth outside them, it is recorded again: readings of the same
 // outcome from neighbouring depths share one record, widened to hold for all of them, so a
 // call's records at a position are as many as the changes of its outcome with the depth.
+// An expression inside such a call is recorded the same way when it fails.
+// The tokens between brackets are recorded at the opening one, see brackets.h.
 struct ЗаписьПробы {
   static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
   static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
@@ -225,6 +229,9 @@ struct Парсер {
   // from the outermost one's start are kept.
   std::size_t с_возвратом = 0;
   std::size_t начало_проб = 0;  // where the outermost of them started
+  // Calls with type arguments being read tentatively: while there are any, an expression that
+  // fails gives an error no one sees.
+  std::size_t вызовов_на_пробе = 0;
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
   // The nesting checks made since the reading under way started.
@@ -391,12 +398,12 @@ struct СписокТиповВпереди {
 // `?`) when `массив`. The parser stays where it is.
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
-// The record of the call's reading at the current position that holds at the current depth,
-// or 0; its checks then count as made here.
-std::uint32_t запись_вызова(Парсер& парсер, std::uint8_t ключ);
-// Records the reading of a call from `позиция` at `глубина`, with the checks it made.
-void записать_вызов(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
-                    const ПроверкиГлубины& сделанные);
+// The record of a reading with `ключ` (a call's, or an expression's) at the current position
+// that holds at the current depth, or 0; its checks then count as made here.
+std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
+// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made.
+void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
+                     const ПроверкиГлубины& сделанные);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.
