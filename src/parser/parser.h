@@ -234,6 +234,8 @@ struct Парсер {
   std::size_t вызовов_на_пробе = 0;
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
+  // Expressions read so far, those read again included: what tests bound the work by.
+  std::size_t прочитано_выражений = 0;
   // The nesting checks made since the reading under way started.
   ПроверкиГлубины проверки;
 
