@@ -234,8 +234,9 @@ struct Парсер {
   std::size_t вызовов_на_пробе = 0;
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
-  // Expressions read so far, those read again included: what tests bound the work by.
-  std::size_t прочитано_выражений = 0;
+  // Expressions read inside calls read tentatively, those read again included: the only
+  // places read more than once, and what tests bound the work by.
+  std::size_t прочитано_на_пробе = 0;
   // The nesting checks made since the reading under way started.
   ПроверкиГлубины проверки;
 
