@@ -16,6 +16,7 @@ namespace {
 using Номер = ВидТокена::Номер;
 
 constexpr std::uint8_t ключ_скобок = static_cast<std::uint8_t>(ВидПробы::Скобки) << 2;
+constexpr std::size_t короткие = 32;
 // A look ahead keeps every token it passes in memory until the parser passes it too.
 constexpr std::size_t дальше_не_смотреть = std::size_t{1} << 16;
 
@@ -37,7 +38,11 @@ bool вне_выражений(Номер номер) {
 
 class Просмотр {
  public:
-  Просмотр(Парсер& парсер, std::size_t запас) : парсер_(парсер), запас_(static_cast<std::int64_t>(запас)) {}
+  // The frames' stack is the parser's, kept between looks so that a look takes no allocation.
+  Просмотр(Парсер& парсер, std::size_t запас)
+      : парсер_(парсер), запас_(static_cast<std::int64_t>(запас)), рамки_(парсер.черновики.стек<Рамка>()) {
+    рамки_.clear();
+  }
 
   НужноВСкобках пройти(std::size_t открывающая) {
     рамки_.push_back(Рамка{открывающая, 0, -1, true, парсер_.токены[открывающая].вид.номер() == Номер::ОткрКруглая});
@@ -69,13 +74,7 @@ class Просмотр {
   }
 
  private:
-  struct Рамка {
-    std::size_t позиция;      // of the opening bracket
-    std::int64_t основа;      // the level of the tokens right inside, from the first brackets'
-    std::int64_t наибольший;  // the deepest level inside so far, основа - 1 when none
-    bool записать;
-    bool круглая;
-  };
+  using Рамка = РамкаСкобок;
 
   // Takes the level of a token into the innermost brackets; whether it is past the margin.
   bool отметить(std::int64_t уровень) {
@@ -113,7 +112,8 @@ class Просмотр {
   }
 
   void записать(const Рамка& рамка, bool закрыты, std::size_t конец) {
-    if (!рамка.записать) return;
+    // Short brackets are looked into again rather than recorded.
+    if (!рамка.записать || (закрыты && конец - рамка.позиция < короткие)) return;
     const std::uint32_t номер = парсер_.пробы.завести(рамка.позиция, ключ_скобок);
     if (номер == 0) return;
     ЗаписьПробы& запись = парсер_.пробы[номер];
@@ -146,7 +146,7 @@ class Просмотр {
 
   Парсер& парсер_;
   std::int64_t запас_;
-  std::vector<Рамка> рамки_;
+  std::vector<Рамка>& рамки_;
   std::size_t серия_ = 0;  // prefix operators since the operand's start
   bool начало_операнда_ = true;
   Номер предыдущий_ = Номер::ОткрКруглая;

@@ -106,6 +106,15 @@ class СтекСписков {
   std::size_t предел_ = 0;
 };
 
+// One pair of brackets open in a look ahead at brackets (brackets.h).
+struct РамкаСкобок {
+  std::size_t позиция;      // of the opening bracket
+  std::int64_t основа;      // the level of the tokens right inside, from the first brackets'
+  std::int64_t наибольший;  // the deepest level inside so far, основа - 1 when none
+  bool записать;
+  bool круглая;
+};
+
 // Lists being read, one stack per element type shared by every level of nesting: a list
 // grows on top of its stack and moves into the arena when it is complete, so reading a list
 // costs no allocation of its own (see СборСписка). The operator ladder keeps its pending
@@ -126,7 +135,8 @@ class Черновики {
  private:
   std::tuple<std::vector<СинтаксическийТип>, std::vector<Параметр>, std::vector<ПараметрТипа>,
              std::vector<ПолеСтруктуры>, std::vector<ОбъявлениеФункции>, std::vector<СигнатураМетода>,
-             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>>
+             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>,
+             std::vector<РамкаСкобок>>
       стеки_;
   СтекСписков<Инструкция> инструкции_;
   СтекСписков<УзелВыражения> выражения_;
