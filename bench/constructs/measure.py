@@ -437,6 +437,16 @@ def prefixed_calls_one(size):
     return GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + "-а < Б > (" * 700 + "1" + ")" * 700 + ");\nконец\n"
 
 
+def prefixed_calls(opening, closing, levels=700, inner="1"):
+    return lambda size: (GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + opening * levels + inner
+                         + closing * levels + ");\nконец\n")
+
+
+def prefixed_calls_repeated(size):
+    statement = "  вывести(" + "-а < Б > (" * 700 + "1" + ")" * 700 + ");\n"
+    return repeated_statements("функция г(целое а)\n", statement, size)
+
+
 TENTATIVE_READINGS = {
     "calls_among_comparisons": (calls_among_comparisons, "б"),
     "closing_types_300": (closing_types_at(300), "а"),
@@ -451,9 +461,19 @@ TENTATIVE_READINGS = {
     "dense_indexes": (dense_indexes, "а"),
     "rare_comparisons": (rare_comparisons, "а"),
     "prefixed_calls_one": (prefixed_calls_one, "а"),
+    # Its siblings: other prefixes, methods, the whole statement at the limit, nothing inside
+    # that reads.
+    "prefixed_not_calls_one": (prefixed_calls("не а < Б > (", ")"), "а"),
+    "prefixed_twice_calls_one": (prefixed_calls("- -а < Б > (", ")"), "а"),
+    "prefixed_method_calls_one": (prefixed_calls("-а.м<Б>(", ")"), "а"),
+    "prefixed_calls_at_limit": (prefixed_calls("-а < Б > (", ")", 1000), "а"),
+    "prefixed_calls_unreadable": (prefixed_calls("не -а < Б > (", ")", 675, "не "), "а"),
+    "prefixed_calls_repeated": (prefixed_calls_repeated, "а"),
 }
 CONSTRUCTS.update(TENTATIVE_READINGS)
-FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one"})
+FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one",
+                   "prefixed_not_calls_one", "prefixed_twice_calls_one", "prefixed_method_calls_one",
+                   "prefixed_calls_at_limit", "prefixed_calls_unreadable"})
 
 
 def last_use(text, name):

@@ -2,6 +2,7 @@
 // chain nor a mix of levels costs stack: recursion happens only through nesting.
 #include "parser/expressions.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "parser/primary.h"
@@ -155,9 +156,35 @@ void обернуть_префиксами(const Парсер& парсер, con
   return операнд;
 }
 
+ИтогВыражения выражение_на_уровне(Парсер& парсер) {
+  УровеньВложенности уровень(парсер);
+  if (уровень.превышен()) return Неудача{ошибка_вложенности(парсер)};
+  return разобрать_уровни(парсер, ур_или);
+}
+
+// Inside a call read tentatively, an expression that failed from here fails again at once:
+// the comparison a failed call falls back to reads the places inside it again, from a depth
+// the call did not read them from, and without these records from every depth that the
+// failed calls around it lead to.
+ИтогВыражения выражение_в_пробе(Парсер& парсер) {
+  const std::uint8_t ключ = ключ_пробы(парсер, ВидПробы::Выражение);
+  if (запись_чтения(парсер, ключ) != 0) return Неудача{ошибка_пробы(парсер)};
+  const std::size_t позиция = парсер.позиция;
+  const std::size_t глубина = парсер.глубина;
+  const ПроверкиГлубины внешние = парсер.проверки;
+  парсер.проверки = ПроверкиГлубины{};
+  ++парсер.прочитано_на_пробе;
+  ИтогВыражения итог = выражение_на_уровне(парсер);
+  if (!итог) записать_чтение(парсер, позиция, глубина, ключ, false, парсер.проверки);
+  парсер.проверки.учесть(внешние);
+  return итог;
+}
+
 }  // namespace
 
 ИтогВыражения разобрать_выражение(Парсер& парсер) {
+  if (парсер.вызовов_на_пробе > 0) return выражение_в_пробе(парсер);
+  // The same as выражение_на_уровне, without a call more for every expression of the text.
   УровеньВложенности уровень(парсер);
   if (уровень.превышен()) return Неудача{ошибка_вложенности(парсер)};
   return разобрать_уровни(парсер, ур_или);

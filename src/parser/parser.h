@@ -106,6 +106,15 @@ class СтекСписков {
   std::size_t предел_ = 0;
 };
 
+// One pair of brackets open in a look ahead at brackets (brackets.h).
+struct РамкаСкобок {
+  std::size_t позиция;      // of the opening bracket
+  std::int64_t основа;      // the level of the tokens right inside, from the first brackets'
+  std::int64_t наибольший;  // the deepest level inside so far, основа - 1 when none
+  bool записать;
+  bool круглая;
+};
+
 // Lists being read, one stack per element type shared by every level of nesting: a list
 // grows on top of its stack and moves into the arena when it is complete, so reading a list
 // costs no allocation of its own (see СборСписка). The operator ladder keeps its pending
@@ -126,7 +135,8 @@ class Черновики {
  private:
   std::tuple<std::vector<СинтаксическийТип>, std::vector<Параметр>, std::vector<ПараметрТипа>,
              std::vector<ПолеСтруктуры>, std::vector<ОбъявлениеФункции>, std::vector<СигнатураМетода>,
-             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>>
+             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>,
+             std::vector<РамкаСкобок>>
       стеки_;
   СтекСписков<Инструкция> инструкции_;
   СтекСписков<УзелВыражения> выражения_;
@@ -136,6 +146,8 @@ class Черновики {
 enum class ВидПробы : std::uint8_t {
   ТипыВУгловыхСкобках,  // `<типы>`, of a type or of a call
   ТиповойВызов,         // `<типы>(аргументы)` after a name
+  Выражение,            // an expression inside a call being read; only failures are recorded
+  Скобки,               // what the tokens between a `(` or `[` and its closing one need
 };
 
 // The nesting checks a reading made, by the depth they checked: the deepest that passed and
@@ -160,6 +172,8 @@ struct ПроверкиГлубины {
 // failed). Read from a depth outside them, it is recorded again: readings of the same
 // outcome from neighbouring depths share one record, widened to hold for all of them, so a
 // call's records at a position are as many as the changes of its outcome with the depth.
+// An expression inside such a call is recorded the same way when it fails.
+// The tokens between brackets are recorded at the opening one, see brackets.h.
 struct ЗаписьПробы {
   static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
   static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
@@ -225,8 +239,14 @@ struct Парсер {
   // from the outermost one's start are kept.
   std::size_t с_возвратом = 0;
   std::size_t начало_проб = 0;  // where the outermost of them started
+  // Calls with type arguments being read tentatively: while there are any, an expression that
+  // fails gives an error no one sees.
+  std::size_t вызовов_на_пробе = 0;
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
+  // Expressions read inside calls read tentatively, those read again included: the only
+  // places read more than once, and what tests bound the work by.
+  std::size_t прочитано_на_пробе = 0;
   // The nesting checks made since the reading under way started.
   ПроверкиГлубины проверки;
 
@@ -408,12 +428,12 @@ struct СписокТиповВпереди {
 // `?`) when `массив`. The parser stays where it is.
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
-// The record of the call's reading at the current position that holds at the current depth,
-// or 0; its checks then count as made here.
-std::uint32_t запись_вызова(Парсер& парсер, std::uint8_t ключ);
-// Records the reading of a call from `позиция` at `глубина`, with the checks it made.
-void записать_вызов(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
-                    const ПроверкиГлубины& сделанные);
+// The record of a reading with `ключ` (a call's, or an expression's) at the current position
+// that holds at the current depth, or 0; its checks then count as made here.
+std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
+// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made.
+void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
+                     const ПроверкиГлубины& сделанные);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.

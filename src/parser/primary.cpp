@@ -3,10 +3,12 @@
 // stack must hold that depth even in a sanitized build without optimisation.
 #include "parser/primary.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
+#include "parser/brackets.h"
 #include "parser/expressions.h"
 #include "parser/interpolation.h"
 
@@ -76,9 +78,23 @@ std::optional<ОшибкаРазбора> ошибка_сравнения(Пар
 
 enum class Исход { Прочитан, НеПрочитан, Ошибка };
 
+// Whether the arguments in the brackets opening at `открывающая` are known not to read here,
+// without reading them: their brackets need more levels than the limit leaves, or nothing
+// reads them at all. The first is a nesting check that counts as made, the second holds at
+// every depth. Near the limit this keeps a call from reading far only to fail and have its
+// fallback read the same places again from another depth.
+bool аргументы_не_прочтутся(Парсер& парсер, std::size_t открывающая) {
+  const std::size_t уровень = парсер.глубина + 1;
+  const std::size_t запас = предел_вложенности - std::min(уровень, предел_вложенности);
+  const НужноВСкобках нужно = нужно_в_скобках(парсер, открывающая, запас);
+  if (нужно.невозможно) return true;
+  if (нужно.уровней < 0 || static_cast<std::size_t>(нужно.уровней) <= запас) return false;
+  return парсер.за_пределом(уровень + static_cast<std::size_t>(нужно.уровней));
+}
+
 // A call already known to read or not from here; its record's checks count as made here.
 std::optional<bool> известный_вызов(Парсер& парсер, std::uint8_t ключ) {
-  const std::uint32_t номер = запись_вызова(парсер, ключ);
+  const std::uint32_t номер = запись_чтения(парсер, ключ);
   if (номер == 0) return std::nullopt;
   return парсер.пробы[номер].успех;
 }
@@ -109,11 +125,13 @@ std::optional<bool> известный_вызов(Парсер& парсер, st
   парсер.проверки = ПроверкиГлубины{};
   const Арена::Отметка отметка = парсер.арена.отметить();
   bool прочитан = false;
-  {
+  if (!аргументы_не_прочтутся(парсер, список.конец)) {
     ПробноеЧтение проба(парсер, !ошибка);
+    ++парсер.вызовов_на_пробе;
     прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
+    --парсер.вызовов_на_пробе;
   }
-  записать_вызов(парсер, позиция, глубина, ключ, прочитан, парсер.проверки);
+  записать_чтение(парсер, позиция, глубина, ключ, прочитан, парсер.проверки);
   парсер.проверки.учесть(внешние);
   if (прочитан) return Исход::Прочитан;
   вызов = ТиповойВызов{};

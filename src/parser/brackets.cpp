@@ -1,0 +1,162 @@
+// Whatever reads the tokens inside a pair of brackets, an expression (in parentheses, as
+// arguments, an index, an array's elements) or a type's array suffix, reads them one level
+// deeper than the bracket and checks that level; so a reading that takes every token between
+// two brackets goes as deep as they nest, whichever way it reads them. A run of prefix
+// operators right after an opening bracket or a comma, where an operand must start, adds a
+// level for each operator before the operand's first token. A reading can take the tokens
+// only when their brackets pair up, and never takes `;`, braces, `конец` or the end of the text.
+#include "parser/brackets.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace тувра {
+namespace {
+
+using Номер = ВидТокена::Номер;
+
+constexpr std::uint8_t ключ_скобок = static_cast<std::uint8_t>(ВидПробы::Скобки) << 2;
+constexpr std::size_t короткие = 32;
+// A look ahead keeps every token it passes in memory until the parser passes it too.
+constexpr std::size_t дальше_не_смотреть = std::size_t{1} << 16;
+
+bool префикс(Номер номер) { return номер == Номер::Минус || номер == Номер::Не || номер == Номер::БитНе; }
+bool открывающая_скобка(Номер номер) { return номер == Номер::ОткрКруглая || номер == Номер::ОткрКвадратная; }
+bool закрывающая_скобка(Номер номер) { return номер == Номер::ЗакрКруглая || номер == Номер::ЗакрКвадратная; }
+bool вне_выражений(Номер номер) {
+  return номер == Номер::ТочкаЗапятой || номер == Номер::ОткрФигурная || номер == Номер::ЗакрФигурная ||
+         номер == Номер::Конец || номер == Номер::КонецФайла;
+}
+
+// How a record at brackets tells what is known of them: `успех` once they are closed, with
+// the closing bracket at `конец`; `нужно` the levels, a lower bound until closed; `срыв` 1
+// when no reading takes them.
+НужноВСкобках из_записи(const ЗаписьПробы& запись) {
+  if (запись.срыв == 1) return {true, -1};
+  return {false, запись.нужно};
+}
+
+class Просмотр {
+ public:
+  // The frames' stack is the parser's, kept between looks so that a look takes no allocation.
+  Просмотр(Парсер& парсер, std::size_t запас)
+      : парсер_(парсер), запас_(static_cast<std::int64_t>(запас)), рамки_(парсер.черновики.стек<Рамка>()) {
+    рамки_.clear();
+  }
+
+  НужноВСкобках пройти(std::size_t открывающая) {
+    рамки_.push_back(Рамка{открывающая, 0, -1, true, парсер_.токены[открывающая].вид.номер() == Номер::ОткрКруглая});
+    std::size_t позиция = открывающая + 1;
+    for (std::size_t шагов = 0; шагов < дальше_не_смотреть; ++шагов, ++позиция) {
+      if (!парсер_.токены.есть(позиция)) return невозможно();
+      const Номер номер = парсер_.токены[позиция].вид.номер();
+      if (вне_выражений(номер)) return невозможно();
+      if (префикс(номер) && начало_операнда_) {
+        ++серия_;
+        if (отметить(рамки_.back().основа + static_cast<std::int64_t>(серия_))) return остановиться();
+        continue;
+      }
+      const std::int64_t уровень = рамки_.back().основа + static_cast<std::int64_t>(начало_операнда_ ? серия_ : 0);
+      серия_ = 0;
+      начало_операнда_ = номер == Номер::Запятая;
+      if (отметить(уровень)) return остановиться();
+      if (открывающая_скобка(номер)) {
+        if (!открыть(позиция, уровень)) return невозможно();
+      } else if (закрывающая_скобка(номер)) {
+        if (рамки_.back().круглая != (номер == Номер::ЗакрКруглая)) return невозможно();
+        if (рамки_.size() == 1) return закрыть(позиция);
+        закрыть(позиция);
+      }
+      if (рамки_.back().наибольший > запас_) return остановиться();
+      предыдущий_ = номер;
+    }
+    return остановиться();
+  }
+
+ private:
+  using Рамка = РамкаСкобок;
+
+  // Takes the level of a token into the innermost brackets; whether it is past the margin.
+  bool отметить(std::int64_t уровень) {
+    Рамка& рамка = рамки_.back();
+    рамка.наибольший = std::max(рамка.наибольший, уровень);
+    return уровень > запас_;
+  }
+
+  // The brackets at `позиция`, whose token is on `уровень`: stepped over when they are known,
+  // else looked into. False when no reading takes them.
+  bool открыть(std::size_t& позиция, std::int64_t уровень) {
+    if (const std::uint32_t номер = парсер_.пробы.найти(позиция, ключ_скобок)) {
+      const ЗаписьПробы& запись = парсер_.пробы[номер];
+      if (запись.срыв == 1) return false;
+      if (запись.успех) {
+        if (запись.нужно >= 0) отметить(уровень + 1 + запись.нужно);
+        позиция = запись.конец;
+        return true;
+      }
+    }
+    // Only brackets after `>` are asked about again: the arguments of a call with type arguments.
+    const bool записать = предыдущий_ == Номер::Больше;
+    рамки_.push_back(
+        Рамка{позиция, уровень + 1, уровень, записать, парсер_.токены[позиция].вид.номер() == Номер::ОткрКруглая});
+    начало_операнда_ = true;
+    return true;
+  }
+
+  НужноВСкобках закрыть(std::size_t позиция) {
+    const Рамка рамка = рамки_.back();
+    записать(рамка, true, позиция);
+    рамки_.pop_back();
+    if (!рамки_.empty()) рамки_.back().наибольший = std::max(рамки_.back().наибольший, рамка.наибольший);
+    return {false, рамка.наибольший - рамка.основа};
+  }
+
+  void записать(const Рамка& рамка, bool закрыты, std::size_t конец) {
+    // Short brackets are looked into again rather than recorded.
+    if (!рамка.записать || (закрыты && конец - рамка.позиция < короткие)) return;
+    const std::uint32_t номер = парсер_.пробы.завести(рамка.позиция, ключ_скобок);
+    if (номер == 0) return;
+    ЗаписьПробы& запись = парсер_.пробы[номер];
+    запись.успех = закрыты;
+    запись.конец = static_cast<std::uint32_t>(конец);
+    запись.нужно = static_cast<std::int32_t>(рамка.наибольший - рамка.основа);
+    запись.срыв = 0;
+  }
+
+  // Stops before the closing bracket: what was seen is a lower bound for every bracket open.
+  НужноВСкобках остановиться() {
+    for (std::size_t и = рамки_.size(); и-- > 1;) {
+      рамки_[и - 1].наибольший = std::max(рамки_[и - 1].наибольший, рамки_[и].наибольший);
+    }
+    for (const Рамка& рамка : рамки_) записать(рамка, false, 0);
+    return {false, рамки_.front().наибольший};
+  }
+
+  // What stops the look stands inside every bracket still open.
+  НужноВСкобках невозможно() {
+    for (const Рамка& рамка : рамки_) {
+      if (!рамка.записать) continue;
+      if (const std::uint32_t номер = парсер_.пробы.завести(рамка.позиция, ключ_скобок)) {
+        парсер_.пробы[номер].успех = false;
+        парсер_.пробы[номер].срыв = 1;
+      }
+    }
+    return {true, -1};
+  }
+
+  Парсер& парсер_;
+  std::int64_t запас_;
+  std::vector<Рамка>& рамки_;
+  std::size_t серия_ = 0;  // prefix operators since the operand's start
+  bool начало_операнда_ = true;
+  Номер предыдущий_ = Номер::ОткрКруглая;
+};
+
+}  // namespace
+
+НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая, std::size_t запас) {
+  if (const std::uint32_t номер = парсер.пробы.найти(открывающая, ключ_скобок)) return из_записи(парсер.пробы[номер]);
+  return Просмотр(парсер, запас).пройти(открывающая);
+}
+
+}  // namespace тувра
