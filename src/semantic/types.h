@@ -79,12 +79,16 @@ struct УзелТипа {
   // use), capped at the largest uint32: past every bound that reads them.
   std::uint32_t частей = 1;
   std::uint32_t байт_имён = 0;
-  std::uint64_t размер = 0;
   // A plain name, or the base name of an instance's name.
   std::string_view имя;
   const УзелТипа* первый = nullptr;
-  // `Словарь`: the value; an instance's struct name of one type argument: that argument.
-  const УзелТипа* второй = nullptr;
+  // No variant has both: one slot. Read through вторая() where the variant is not known.
+  union {
+    // `Словарь`: the value; an instance's struct name of one type argument: that argument.
+    const УзелТипа* второй = nullptr;
+    // `Массив`: the element count.
+    std::uint64_t размер;
+  };
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
@@ -92,6 +96,10 @@ struct УзелТипа {
   // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
   // (the other variants with parts): made with the node for a struct, else when first asked.
   mutable const детали_типа::СведенияТекста* текст = nullptr;
+
+  // The second part, if any.
+  const УзелТипа* вторая() const { return вид == ВидТипа::Массив ? nullptr : второй; }
+  std::uint64_t число_элементов() const { return вид == ВидТипа::Массив ? размер : 0; }
 };
 
 namespace детали_типа {
@@ -135,7 +143,7 @@ class Тип {
   class Имя;
   Имя имя() const;
   // `Массив`: the element count; 0 for every other variant.
-  std::uint64_t размер() const { return узел().размер; }
+  std::uint64_t размер() const { return узел().число_элементов(); }
   // The one inner type of `Массив`, `Результат`, `Список`, `Канал`, `Опциональный`, and the key
   // of `Словарь`. Only for those variants.
   Тип внутренний() const { return Тип(узел().первый); }
