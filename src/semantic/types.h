@@ -79,8 +79,9 @@ struct УзелТипа {
   // use), capped at the largest uint32: past every bound that reads them.
   std::uint32_t частей = 1;
   std::uint32_t байт_имён = 0;
-  // A plain name, or the base name of an instance's name.
-  std::string_view имя;
+  // A plain name, or the base name of an instance's name: where its view lies, as the name is
+  // a rare part and a view twice a pointer. Null: none.
+  const std::string_view* место_имени = nullptr;
   const УзелТипа* первый = nullptr;
   // No variant has both: one slot. Read through вторая() where the variant is not known.
   union {
@@ -97,6 +98,7 @@ struct УзелТипа {
   // (the other variants with parts): made with the node for a struct, else when first asked.
   mutable const детали_типа::СведенияТекста* текст = nullptr;
 
+  std::string_view имя() const { return место_имени ? *место_имени : std::string_view(); }
   // The second part, if any.
   const УзелТипа* вторая() const { return вид == ВидТипа::Массив ? nullptr : второй; }
   std::uint64_t число_элементов() const { return вид == ВидТипа::Массив ? размер : 0; }
@@ -248,7 +250,7 @@ class ТаблицаТипов {
   Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
   // A struct's node with its text's counts and fingerprints (in глубже past depth 0), as
   // структура makes it, its hash set; not yet in the table.
-  УзелТипа образец_структуры(std::string_view имя, детали_типа::СведенияТекста& с,
+  УзелТипа образец_структуры(const std::string_view& имя, детали_типа::СведенияТекста& с,
                              std::vector<std::uint64_t>& глубже) const;
   void хешировать_структуру(УзелТипа& образец) const;
   // Of the node and, first, of every part of it that has none yet.
@@ -256,13 +258,15 @@ class ТаблицаТипов {
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
   const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже);
   const УзелТипа* const* сохранить_аргументы(std::span<const УзелТипа* const> аргументы);
-  std::string_view сохранить_базу(std::string_view база);
+  const std::string_view* сохранить_базу(std::string_view база);
 
   // On the heap, so that nodes keep pointing at it when the table moves.
   std::unique_ptr<const КлючХеша> ключ_;
   std::unique_ptr<const Отпечатки> отпечатки_;
   std::deque<УзелТипа> узлы_;
   std::deque<std::string> имена_;
+  // The views nodes point at: of имена_, or the base names' in базы_.
+  std::deque<std::string_view> виды_имён_;
   // Plain names without the instance separator "__", which no instance's name lacks: a name
   // looked up is found here without its fingerprint.
   std::unordered_map<std::string_view, const УзелТипа*, ХешИмени, std::equal_to<>> простые_;
