@@ -72,7 +72,7 @@ struct СведенияТекста;
 // one table are the same type exactly when they are the same node.
 struct УзелТипа {
   ВидТипа вид = ВидТипа::Неизвестен;
-  // An instance's struct name: the number of its type arguments (in текст), else 0. They are
+  // An instance's struct name: the number of its type arguments, else 0. They are
   // no parts of the type itself.
   std::uint32_t аргументов = 0;
   // Nodes and name bytes of the type written out as a tree (a shared part counts at every
@@ -89,6 +89,8 @@ struct УзелТипа {
     const УзелТипа* второй = nullptr;
     // `Массив`: the element count.
     std::uint64_t размер;
+    // An instance's struct name of more type arguments: they.
+    const УзелТипа* const* аргументы;
   };
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
@@ -100,7 +102,9 @@ struct УзелТипа {
 
   std::string_view имя() const { return место_имени ? *место_имени : std::string_view(); }
   // The second part, if any.
-  const УзелТипа* вторая() const { return вид == ВидТипа::Массив ? nullptr : второй; }
+  const УзелТипа* вторая() const { return вид == ВидТипа::Массив || аргументов > 1 ? nullptr : второй; }
+  // An instance's struct name: its type argument i, of аргументов.
+  const УзелТипа* аргумент(std::uint32_t i) const { return аргументов == 1 ? второй : аргументы[i]; }
   std::uint64_t число_элементов() const { return вид == ВидТипа::Массив ? размер : 0; }
 };
 
@@ -256,7 +260,9 @@ class ТаблицаТипов {
   // Of the node and, first, of every part of it that has none yet.
   const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
-  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже);
+  // своя: a record of the node's own even past the bound.
+  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже,
+                                               bool своя = false);
   const УзелТипа* const* сохранить_аргументы(std::span<const УзелТипа* const> аргументы);
   const std::string_view* сохранить_базу(std::string_view база);
 
