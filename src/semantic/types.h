@@ -72,19 +72,26 @@ struct СведенияТекста;
 // one table are the same type exactly when they are the same node.
 struct УзелТипа {
   ВидТипа вид = ВидТипа::Неизвестен;
-  // An instance's struct name: the number of its type arguments (in текст), else 0. They are
+  // An instance's struct name: the number of its type arguments, else 0. They are
   // no parts of the type itself.
   std::uint32_t аргументов = 0;
   // Nodes and name bytes of the type written out as a tree (a shared part counts at every
   // use), capped at the largest uint32: past every bound that reads them.
   std::uint32_t частей = 1;
   std::uint32_t байт_имён = 0;
-  std::uint64_t размер = 0;
-  // A plain name, or the base name of an instance's name.
-  std::string_view имя;
+  // A plain name, or the base name of an instance's name: where its view lies, as the name is
+  // a rare part and a view twice a pointer. Null: none.
+  const std::string_view* место_имени = nullptr;
   const УзелТипа* первый = nullptr;
-  // `Словарь`: the value; an instance's struct name of one type argument: that argument.
-  const УзелТипа* второй = nullptr;
+  // No variant has both: one slot. Read through вторая() where the variant is not known.
+  union {
+    // `Словарь`: the value; an instance's struct name of one type argument: that argument.
+    const УзелТипа* второй = nullptr;
+    // `Массив`: the element count.
+    std::uint64_t размер;
+    // An instance's struct name of more type arguments: they.
+    const УзелТипа* const* аргументы;
+  };
   // The key the table hashes with: also tells the table's nodes from those of others. Null for
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
@@ -92,6 +99,13 @@ struct УзелТипа {
   // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
   // (the other variants with parts): made with the node for a struct, else when first asked.
   mutable const детали_типа::СведенияТекста* текст = nullptr;
+
+  std::string_view имя() const { return место_имени ? *место_имени : std::string_view(); }
+  // The second part, if any.
+  const УзелТипа* вторая() const { return вид == ВидТипа::Массив || аргументов > 1 ? nullptr : второй; }
+  // An instance's struct name: its type argument i, of аргументов.
+  const УзелТипа* аргумент(std::uint32_t i) const { return аргументов == 1 ? второй : аргументы[i]; }
+  std::uint64_t число_элементов() const { return вид == ВидТипа::Массив ? размер : 0; }
 };
 
 namespace детали_типа {
@@ -135,7 +149,7 @@ class Тип {
   class Имя;
   Имя имя() const;
   // `Массив`: the element count; 0 for every other variant.
-  std::uint64_t размер() const { return узел().размер; }
+  std::uint64_t размер() const { return узел().число_элементов(); }
   // The one inner type of `Массив`, `Результат`, `Список`, `Канал`, `Опциональный`, and the key
   // of `Словарь`. Only for those variants.
   Тип внутренний() const { return Тип(узел().первый); }
@@ -240,21 +254,25 @@ class ТаблицаТипов {
   Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
   // A struct's node with its text's counts and fingerprints (in глубже past depth 0), as
   // структура makes it, its hash set; not yet in the table.
-  УзелТипа образец_структуры(std::string_view имя, детали_типа::СведенияТекста& с,
+  УзелТипа образец_структуры(const std::string_view& имя, детали_типа::СведенияТекста& с,
                              std::vector<std::uint64_t>& глубже) const;
   void хешировать_структуру(УзелТипа& образец) const;
   // Of the node and, first, of every part of it that has none yet.
   const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
-  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже);
+  // своя: a record of the node's own even past the bound.
+  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже,
+                                               bool своя = false);
   const УзелТипа* const* сохранить_аргументы(std::span<const УзелТипа* const> аргументы);
-  std::string_view сохранить_базу(std::string_view база);
+  const std::string_view* сохранить_базу(std::string_view база);
 
   // On the heap, so that nodes keep pointing at it when the table moves.
   std::unique_ptr<const КлючХеша> ключ_;
   std::unique_ptr<const Отпечатки> отпечатки_;
   std::deque<УзелТипа> узлы_;
   std::deque<std::string> имена_;
+  // The views nodes point at: of имена_, or the base names' in базы_.
+  std::deque<std::string_view> виды_имён_;
   // Plain names without the instance separator "__", which no instance's name lacks: a name
   // looked up is found here without its fingerprint.
   std::unordered_map<std::string_view, const УзелТипа*, ХешИмени, std::equal_to<>> простые_;
