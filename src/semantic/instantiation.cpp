@@ -193,7 +193,7 @@ std::size_t узлов_кроме_типов(const СписокИнструкц�
 // Parts beyond the first, and the bytes of names, in nodes, of the type written out as a tree.
 std::size_t вес_сверх_узла(const Тип& тип) {
   const УзелТипа& узел = тип.узел();
-  return узел.частей - 1 + узел.байт_имён / байт_имени_на_узел;
+  return узел.частей() - 1 + узел.байт_имён() / байт_имени_на_узел;
 }
 
 // --- instance names taken ---

@@ -12,11 +12,13 @@
 // fingerprint of the text that is computed from the parts' fingerprints.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -75,14 +77,22 @@ struct УзелТипа {
   // An instance's struct name: the number of its type arguments, else 0. They are
   // no parts of the type itself.
   std::uint32_t аргументов = 0;
-  // Nodes and name bytes of the type written out as a tree (a shared part counts at every
-  // use), capped at the largest uint32: past every bound that reads them.
-  std::uint32_t частей = 1;
-  std::uint32_t байт_имён = 0;
+  // Every variant but `Структура`: the nodes and name bytes of the type written out as a tree
+  // (a shared part counts at every use), capped at the largest uint32: past every bound that
+  // reads them. Read through частей() and байт_имён(), which know a struct's.
+  // A struct keeps its name's record (детали_типа::СведенияТекста) in the node, as a deep
+  // generic type has a struct per level: these two hold its counts, the first part's slot its
+  // fingerprint and the text's slot its fingerprints at deeper escapings.
+  std::uint32_t счёт_частей = 1;
+  std::uint32_t счёт_байт = 0;
   // A plain name, or the base name of an instance's name: where its view lies, as the name is
   // a rare part and a view twice a pointer. Null: none.
   const std::string_view* место_имени = nullptr;
-  const УзелТипа* первый = nullptr;
+  union {
+    // Not a struct's, which has no parts: read through первая() where the variant is not known.
+    const УзелТипа* первый = nullptr;
+    std::uint64_t отпечаток_имени;
+  };
   // No variant has both: one slot. Read through вторая() where the variant is not known.
   union {
     // `Словарь`: the value; an instance's struct name of one type argument: that argument.
@@ -96,16 +106,32 @@ struct УзелТипа {
   // the constant nodes.
   const КлючХеша* ключ = nullptr;
   std::size_t хеш = 0;
-  // The length and fingerprints of the name (`Структура`, `Контракт`) or of the rendering
-  // (the other variants with parts): made with the node for a struct, else when first asked.
-  mutable const детали_типа::СведенияТекста* текст = nullptr;
+  union {
+    // `Контракт` and the variants with parts: the length and fingerprints of the name or of the
+    // rendering, made when first asked.
+    mutable const детали_типа::СведенияТекста* текст = nullptr;
+    // `Структура`: its name's fingerprints at depths 1, 2, …, if it has any.
+    const std::vector<std::uint64_t>* глубже_имени;
+  };
 
   std::string_view имя() const { return место_имени ? *место_имени : std::string_view(); }
+  // The first part, if any.
+  const УзелТипа* первая() const { return вид == ВидТипа::Структура ? nullptr : первый; }
   // The second part, if any.
   const УзелТипа* вторая() const { return вид == ВидТипа::Массив || аргументов > 1 ? nullptr : второй; }
   // An instance's struct name: its type argument i, of аргументов.
   const УзелТипа* аргумент(std::uint32_t i) const { return аргументов == 1 ? второй : аргументы[i]; }
   std::uint64_t число_элементов() const { return вид == ВидТипа::Массив ? размер : 0; }
+  std::uint32_t частей() const { return вид == ВидТипа::Структура ? 1 : счёт_частей; }
+  std::uint32_t байт_имён() const {
+    constexpr std::uint32_t сверх = std::numeric_limits<std::uint32_t>::max();
+    if (вид != ВидТипа::Структура) return счёт_байт;
+    if (аргументов == 0) return static_cast<std::uint32_t>(std::min<std::size_t>(имя().size(), сверх));
+    // An instance's: its name's length at depth 0, counted no further than just past the bound.
+    const std::uint64_t длина =
+        счёт_частей == сверх ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t{счёт_частей} + счёт_байт;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(длина, предел_имени_экземпляра + 1));
+  }
 };
 
 namespace детали_типа {
@@ -254,15 +280,12 @@ class ТаблицаТипов {
   Тип найти_или_добавить_структуру(УзелТипа образец, std::vector<std::uint64_t> глубже);
   // A struct's node with its text's counts and fingerprints (in глубже past depth 0), as
   // структура makes it, its hash set; not yet in the table.
-  УзелТипа образец_структуры(const std::string_view& имя, детали_типа::СведенияТекста& с,
-                             std::vector<std::uint64_t>& глубже) const;
+  УзелТипа образец_структуры(const std::string_view& имя, std::vector<std::uint64_t>& глубже) const;
   void хешировать_структуру(УзелТипа& образец) const;
-  // Of the node and, first, of every part of it that has none yet.
-  const детали_типа::СведенияТекста& сведения(const УзелТипа& узел);
+  // Makes the text's record of the node and, first, of every part of it that has none yet.
+  void приготовить_сведения(const УзелТипа& узел);
   детали_типа::СведенияТекста сведения_из_частей(const УзелТипа& узел, std::vector<std::uint64_t>& глубже) const;
-  // своя: a record of the node's own even past the bound.
-  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже,
-                                               bool своя = false);
+  const детали_типа::СведенияТекста* закрепить(детали_типа::СведенияТекста сведения, std::vector<std::uint64_t> глубже);
   const УзелТипа* const* сохранить_аргументы(std::span<const УзелТипа* const> аргументы);
   const std::string_view* сохранить_базу(std::string_view база);
 
@@ -283,6 +306,7 @@ class ТаблицаТипов {
   std::size_t мест_в_блоках_ = 0;
   // The base names of instances, each kept once.
   std::unordered_set<std::string_view, ХешИмени, std::equal_to<>> базы_;
+  // The texts' records of the variants other than `Структура`.
   std::deque<детали_типа::СведенияТекста> сведения_;
   // Instances asked for lately, by a keyed hash of their base and arguments: the same generic
   // type lowered again is found without its name's fingerprint. Fixed in size.

@@ -199,15 +199,16 @@ TEST(ИменаЭкземпляровТест, ГлубокийТипНеХра�
   for (int i = 0; i < 990; ++i) имя += "Я__";
   имя += "Массив { элемент: Целое, размер: 7 }";
   EXPECT_EQ(std::string_view(тип.имя()), имя);
-  EXPECT_EQ(тип.узел().байт_имён, имя.size());
+  EXPECT_EQ(тип.узел().байт_имён(), имя.size());
   // The same text written as one name is that type.
   EXPECT_TRUE(таблица.структура(имя).тот_же(тип));
   // An instance of no arguments is named by its base and the separator.
   EXPECT_TRUE(таблица.экземпляр("Я", {}).тот_же(таблица.структура("Я__")));
 }
 
-// What one level of a deep generic type costs the table, by its own count: a node, its text's
-// record and fingerprints, its argument and its place in the index. Quotes doubled at every
+// What one level of a deep generic type costs the table, by its own count: a node, which holds
+// its name's record, the fingerprints at deeper escapings, its argument and its place in the
+// index. Quotes doubled at every
 // level add only their fingerprints at the deeper escapings, never the name's text.
 TEST(ИменаЭкземпляровТест, БайтНаУровеньГлубокогоТипа) {
   struct Случай {
@@ -217,8 +218,8 @@ TEST(ИменаЭкземпляровТест, БайтНаУровеньГлу�
     std::size_t байт_на_узел;
   };
   const Случай случаи[] = {
-      {"без_кавычек", false, 20000, 96},
-      {"кавычки_удваиваются", true, 16, 480},
+      {"без_кавычек", false, 20000, 72},
+      {"кавычки_удваиваются", true, 16, 176},
   };
   for (const Случай& случай : случаи) {
     SCOPED_TRACE(случай.название);
@@ -234,6 +235,20 @@ TEST(ИменаЭкземпляровТест, БайтНаУровеньГлу�
     EXPECT_EQ(узлов, static_cast<std::size_t>(случай.уровней) * (случай.в_списке ? 2 : 1));
     EXPECT_LE(таблица.байт_узлов() - до, узлов * случай.байт_на_узел) << (таблица.байт_узлов() - до) / узлов;
   }
+}
+
+// The constant nodes are shared by every table and thread: a table that names instances of them
+// leaves no record of its own in them, which would outlive it.
+TEST(ИменаЭкземпляровТест, ПостоянныеУзлыБезЗаписейТаблицы) {
+  {
+    ТаблицаТипов таблица;
+    for (ВидТипа вид : {ВидТипа::Целое, ВидТипа::Текст, ВидТипа::Неизвестен}) {
+      const Тип тип(вид);
+      таблица.экземпляр("Я", {&тип, 1});
+      таблица.экземпляр("Я", std::vector<Тип>{тип, тип});
+    }
+  }
+  for (const УзелТипа& узел : детали_типа::постоянные) EXPECT_EQ(узел.текст, nullptr) << static_cast<int>(узел.вид);
 }
 
 // A name looked up among the table's structs is found by its text, plain or an instance's,
