@@ -203,6 +203,9 @@ class ЗаписиПроб {
   // Forgets, once they are many, the readings that started before `позиция`, where none
   // starts again.
   void отпустить_до(std::size_t позиция);
+  // Records made since the parse began, those forgotten since included: what tests bound the
+  // records by.
+  std::size_t заведено() const { return заведено_; }
 
  private:
   void сжать(std::size_t позиция);
@@ -214,6 +217,7 @@ class ЗаписиПроб {
   std::vector<std::uint32_t> первые_;  // per position from основа_: its first record, or 0
   std::vector<ЗаписьПробы> записи_;
   std::size_t после_сжатия_ = 0;  // records and index entries left by the last сжать
+  std::size_t заведено_ = 0;
 };
 
 struct Парсер {
