@@ -445,10 +445,10 @@ struct СписокТиповВпереди {
 // that holds at the current depth, or 0; its checks then count as made here, and a `выбор`
 // unless it holds from every deeper start.
 std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
-// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made; returns
-// those the readings around it count, as if they found it recorded.
-ПроверкиГлубины записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
-                                const ПроверкиГлубины& сделанные);
+// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made, the
+// parser's; leaves in their place those the readings around it count, as if they found it
+// recorded.
+void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.
