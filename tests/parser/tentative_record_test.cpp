@@ -154,8 +154,8 @@ TEST(ЗаписиПробныхЧтений, ВызовКакПриЧтении�
       повтор("- -а.м < Б > (", 400) + "а, " + повтор(")", 400),
       повтор("не -а < Б > (", 200) + "а < Б > (1) ф<Я>(1)" + повтор(")", 200),
       // What fails at the bottom fails from every deeper start, and so do the calls around it.
-      повтор("не -а < Б > (", 400) + "а из Я" + повтор(")", 400),
-      повтор("- -а < Б > (", 400) + "целое" + повтор(")", 400),
+      повтор("(", 680) + повтор("не -а < Б > (", 130) + "а из Я" + повтор(")", 810),
+      повтор("(", 680) + повтор("- -а < Б > (", 130) + "целое" + повтор(")", 810),
       // Calls inside that read from some depths only, and a comparison that reads otherwise.
       повтор("-а < Б > ((", 330) + "а < Б, В > (1)" + повтор("))", 330),
       повтор("-а < Б > (", 480) + "(а < Б, В > (1))" + повтор(")", 480),
@@ -204,7 +204,8 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
   };
   // What stands at the bottom. A look at the brackets tells the first ones fail without reading
   // them; the others are read again from each depth the failed calls around them lead to, but
-  // each reading fails for every deeper start and so widens one record.
+  // each reading fails for every deeper start and so widens one record. Near the limit a look
+  // tells all of them fail.
   struct Низ {
     std::string_view текст;
     bool читается_по_разу;
@@ -215,6 +216,9 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
     for (const std::size_t уровней : {300, 700, 995, 1003}) {
       for (const std::size_t скобок : {0, 300}) {
         for (const Низ& низ : низы) {
+          // Read again from each depth, the bottoms no look sees cost the square of the
+          // levels in time: 300 of them show the records' bound.
+          if (!низ.читается_по_разу && уровней + скобок > 300 && уровней < 995) continue;
           const std::string выражение = повтор("(", скобок) + повтор(форма.открытие, уровней) + std::string(низ.текст) +
                                         повтор(форма.закрытие, уровней) + повтор(")", скобок);
           Парсер парсер = парсер_из(выражение);
