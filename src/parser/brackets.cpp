@@ -30,7 +30,7 @@ bool вне_выражений(Номер номер) {
          номер == Номер::Конец || номер == Номер::КонецФайла;
 }
 // Tokens after which an operand or a name must come, in an expression and in a type alike:
-// prefix and binary operators but `>`, which closes a list of types, and `.`, `(`, `[`, `,`.
+// prefix and binary operators but `>`, which closes a list of types, `.` and `,`.
 bool ждёт_операнда(Номер номер) {
   switch (номер) {
     case Номер::Плюс:
