@@ -4,7 +4,9 @@
 // two brackets goes as deep as they nest, whichever way it reads them. A run of prefix
 // operators right after an opening bracket or a comma, where an operand must start, adds a
 // level for each operator before the operand's first token. A reading can take the tokens
-// only when their brackets pair up, and never takes `;`, braces, `конец` or the end of the text.
+// only when their brackets pair up, never takes `;`, braces, `конец` or the end of the text, and
+// never puts side by side two tokens of which the first wants an operand after it and the second
+// ends a list or an element of one, or two operands with no operator between them.
 #include "parser/brackets.h"
 
 #include <algorithm>
@@ -26,6 +28,41 @@ bool закрывающая_скобка(Номер номер) { return ном�
 bool вне_выражений(Номер номер) {
   return номер == Номер::ТочкаЗапятой || номер == Номер::ОткрФигурная || номер == Номер::ЗакрФигурная ||
          номер == Номер::Конец || номер == Номер::КонецФайла;
+}
+// Tokens after which an operand or a name must come, in an expression and in a type alike:
+// prefix and binary operators but `>`, which closes a list of types, `.` and `,`.
+bool ждёт_операнда(Номер номер) {
+  switch (номер) {
+    case Номер::Плюс:
+    case Номер::Минус:
+    case Номер::Звёздочка:
+    case Номер::Слэш:
+    case Номер::Процент:
+    case Номер::РавноРавно:
+    case Номер::НеРавно:
+    case Номер::Меньше:
+    case Номер::МеньшеРавно:
+    case Номер::БольшеРавно:
+    case Номер::И:
+    case Номер::Или:
+    case Номер::Не:
+    case Номер::БитИ:
+    case Номер::БитИли:
+    case Номер::БитИскл:
+    case Номер::БитНе:
+    case Номер::Точка:
+    case Номер::Запятая: return true;
+    default: return false;
+  }
+}
+// A literal, a name or `это`: what neither an expression nor a type puts right after another.
+bool операнд(Номер номер) { return номер <= Номер::Идентификатор || номер == Номер::Это; }
+// Whether no reading puts `второй` right after `первый`. An opening bracket may close at once
+// (an empty list), but no element starts with a comma.
+bool не_рядом(Номер первый, Номер второй) {
+  if (второй == Номер::Запятая && открывающая_скобка(первый)) return true;
+  if (второй == Номер::Запятая || закрывающая_скобка(второй)) return ждёт_операнда(первый);
+  return операнд(первый) && операнд(второй);
 }
 
 // How a record at brackets tells what is known of them: `успех` once they are closed, with
@@ -50,7 +87,8 @@ class Просмотр {
     for (std::size_t шагов = 0; шагов < дальше_не_смотреть; ++шагов, ++позиция) {
       if (!парсер_.токены.есть(позиция)) return невозможно();
       const Номер номер = парсер_.токены[позиция].вид.номер();
-      if (вне_выражений(номер)) return невозможно();
+      if (вне_выражений(номер) || не_рядом(последний_, номер)) return невозможно();
+      последний_ = номер;
       if (префикс(номер) && начало_операнда_) {
         ++серия_;
         if (отметить(рамки_.back().основа + static_cast<std::int64_t>(серия_))) return остановиться();
@@ -92,6 +130,7 @@ class Просмотр {
       if (запись.успех) {
         if (запись.нужно >= 0) отметить(уровень + 1 + запись.нужно);
         позиция = запись.конец;
+        последний_ = парсер_.токены[позиция].вид.номер();
         return true;
       }
     }
@@ -150,6 +189,7 @@ class Просмотр {
   std::size_t серия_ = 0;  // prefix operators since the operand's start
   bool начало_операнда_ = true;
   Номер предыдущий_ = Номер::ОткрКруглая;
+  Номер последний_ = Номер::ОткрКруглая;  // the token passed last, stepped-over brackets' closing one
 };
 
 }  // namespace

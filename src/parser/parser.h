@@ -153,13 +153,20 @@ enum class ВидПробы : std::uint8_t {
 // The nesting checks a reading made, by the depth they checked: the deepest that passed and
 // the shallowest that failed. A reading from another start depth makes the same checks
 // shifted by the difference, and so reads the same while each gives the same answer.
+// From a deeper start, a check that passed may fail. Inside an expression such a failure
+// fails the reading, but for the calls read tentatively inside it (and their lists of
+// types), which fall back to a comparison instead: `выбор` tells that one of them read, or
+// failed only for some depths. Without one, a reading that failed fails from every deeper
+// start too, as each of those calls does.
 struct ПроверкиГлубины {
   static constexpr std::size_t нет_сорванной = std::numeric_limits<std::size_t>::max();
   std::size_t пройдена = 0;  // 0: none passed
   std::size_t сорвана = нет_сорванной;
+  bool выбор = false;
   void учесть(const ПроверкиГлубины& другие) {
     пройдена = std::max(пройдена, другие.пройдена);
     сорвана = std::min(сорвана, другие.сорвана);
+    выбор = выбор || другие.выбор;
   }
 };
 
@@ -169,10 +176,12 @@ struct ПроверкиГлубины {
 // changes). A call with type arguments has fallbacks inside that may read otherwise near
 // the limit: its outcome holds for the start depths at which every nesting check it made
 // answers alike, from `нужно` (the deepest passed, relative) and `срыв` (the shallowest
-// failed). Read from a depth outside them, it is recorded again: readings of the same
-// outcome from neighbouring depths share one record, widened to hold for all of them, so a
-// call's records at a position are as many as the changes of its outcome with the depth.
-// An expression inside such a call is recorded the same way when it fails.
+// failed); a failure with no `выбор` among its checks holds from every deeper start as
+// well, and so has no `нужно`. Read from a depth outside them, it is recorded again:
+// readings of the same outcome from neighbouring depths share one record, widened to hold
+// for all of them, so a call's records at a position are as many as the changes of its
+// outcome with the depth. An expression inside such a call is recorded the same way when it
+// fails.
 // The tokens between brackets are recorded at the opening one, see brackets.h.
 struct ЗаписьПробы {
   static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
@@ -203,6 +212,9 @@ class ЗаписиПроб {
   // Forgets, once they are many, the readings that started before `позиция`, where none
   // starts again.
   void отпустить_до(std::size_t позиция);
+  // Records made since the parse began, those forgotten since included: what tests bound the
+  // records by.
+  std::size_t заведено() const { return заведено_; }
 
  private:
   void сжать(std::size_t позиция);
@@ -214,6 +226,7 @@ class ЗаписиПроб {
   std::vector<std::uint32_t> первые_;  // per position from основа_: its first record, or 0
   std::vector<ЗаписьПробы> записи_;
   std::size_t после_сжатия_ = 0;  // records and index entries left by the last сжать
+  std::size_t заведено_ = 0;
 };
 
 struct Парсер {
@@ -429,11 +442,13 @@ struct СписокТиповВпереди {
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
 // The record of a reading with `ключ` (a call's, or an expression's) at the current position
-// that holds at the current depth, or 0; its checks then count as made here.
+// that holds at the current depth, or 0; its checks then count as made here, and a `выбор`
+// unless it holds from every deeper start.
 std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
-// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made.
-void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
-                     const ПроверкиГлубины& сделанные);
+// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made, the
+// parser's; leaves in their place those the readings around it count, as if they found it
+// recorded.
+void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.

@@ -150,6 +150,19 @@ TEST(ЗаписиПробныхЧтений, ВызовКакПриЧтении�
       // Nothing inside reads: the failure holds at every depth.
       повтор("-а < Б > (", 500) + "а а" + повтор(")", 500),
       повтор("не -а < Б > (", 300) + "не " + повтор(")", 300),
+      повтор("не -а < Б > (", 400) + "1 2" + повтор(")", 400),
+      повтор("- -а.м < Б > (", 400) + "а, " + повтор(")", 400),
+      повтор("не -а < Б > (", 200) + "а < Б > (1) ф<Я>(1)" + повтор(")", 200),
+      // What fails at the bottom fails from every deeper start, and so do the calls around it.
+      повтор("(", 680) + повтор("не -а < Б > (", 130) + "а из Я" + повтор(")", 810),
+      повтор("(", 680) + повтор("- -а < Б > (", 130) + "целое" + повтор(")", 810),
+      // Calls inside that read from some depths only, and a comparison that reads otherwise.
+      повтор("-а < Б > ((", 330) + "а < Б, В > (1)" + повтор("))", 330),
+      повтор("-а < Б > (", 480) + "(а < Б, В > (1))" + повтор(")", 480),
+      повтор("-а < Б > (", 480) + "(а < Б > (1, 2))" + повтор(")", 480),
+      повтор("-а < Б > (", 400) + "\"${" + повтор("-а < Б > (", 95) + "1" + повтор(")", 95) + "}\"" + повтор(")", 400),
+      повтор("-а < Б > (", 400) + "\"${" + повтор("-а < Б > (", 95) + "а из Я" + повтор(")", 95) + "}\"" +
+          повтор(")", 400),
       повтор("-а < Б > (", 500) + "1" + повтор(")", 499) + "]",
       повтор("-а < Б > (", 500) + "1;" + повтор(")", 500),
   };
@@ -176,7 +189,8 @@ TEST(ЗаписиПробныхЧтений, ВызовКакПриЧтении�
 
 // Calls behind prefix operators that fail near the limit, around the limit and with the
 // statement's depth on top: each place is read a bounded number of times, however many such
-// calls stand around it.
+// calls stand around it, and has a bounded number of records, also when nothing at the bottom
+// reads and so every call fails.
 TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксамиЧитаютсяПоРазу) {
   struct Форма {
     std::string открытие;
@@ -186,18 +200,83 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
       {"-а < Б > (", ")"},    {"!а < Б > (", ")"},           {"не а < Б > (", ")"}, {"~а < Б > (", ")"},
       {"- -а < Б > (", ")"},  {"-а.м < Б > (", ")"},         {"-а.м<Б>(", ")"},     {"-ф<Б>(", ")"},
       {"не ~а < Б > (", ")"}, {"-а < Б > [1] < Б > (", ")"}, {"[-а < Б > (", ")]"}, {"-а < Б[1] > (", ")"},
-      {"-а < Б > (1, ", ")"},
+      {"-а < Б > (1, ", ")"}, {"не -а < Б > (", ")"},        {"не -а.м<Б>(", ")"},  {"- -а.м < Б > (", ")"},
   };
+  // What stands at the bottom. A look at the brackets tells the first ones fail without reading
+  // them; the others are read again from each depth the failed calls around them lead to, but
+  // each reading fails for every deeper start and so widens one record. Near the limit a look
+  // tells all of them fail.
+  struct Низ {
+    std::string_view текст;
+    bool читается_по_разу;
+  };
+  const std::vector<Низ> низы = {{"1", true},    {"не ", true},     {"а а", true},    {"1 2", true},
+                                 {"-а, ", true}, {"а из Я", false}, {"целое", false}, {"а = 1", false}};
   for (const Форма& форма : формы) {
     for (const std::size_t уровней : {300, 700, 995, 1003}) {
       for (const std::size_t скобок : {0, 300}) {
-        const std::string выражение = повтор("(", скобок) + повтор(форма.открытие, уровней) + "1" +
-                                      повтор(форма.закрытие, уровней) + повтор(")", скобок);
-        Парсер парсер = парсер_из(выражение);
-        (void)разобрать_выражение(парсер);
-        EXPECT_LE(парсер.прочитано_на_пробе, 4 * (уровней + скобок) + 16)
-            << форма.открытие << " × " << уровней << ", скобок " << скобок;
+        for (const Низ& низ : низы) {
+          // Read again from each depth, the bottoms no look sees cost the square of the
+          // levels in time: 300 of them show the records' bound.
+          if (!низ.читается_по_разу && уровней + скобок > 300 && уровней < 995) continue;
+          const std::string выражение = повтор("(", скобок) + повтор(форма.открытие, уровней) + std::string(низ.текст) +
+                                        повтор(форма.закрытие, уровней) + повтор(")", скобок);
+          Парсер парсер = парсер_из(выражение);
+          (void)разобрать_выражение(парсер);
+          if (низ.читается_по_разу) {
+            EXPECT_LE(парсер.прочитано_на_пробе, 4 * (уровней + скобок) + 16)
+                << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ.текст;
+          }
+          EXPECT_LE(парсер.пробы.заведено(), 4 * (уровней + скобок) + 16)
+              << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ.текст;
+        }
       }
+    }
+  }
+}
+
+// A look at the arguments' brackets turns a call down unread only when nothing reads them: a
+// token that ends a list or an element of one right after an operator, and an operand right
+// after another, never stand so in what reads; what does stand so in them, and reads, leaves
+// the call read.
+TEST(ЗаписиПробныхЧтений, СкобкиСоседейКакЧтение) {
+  const std::vector<std::string> читаются = {
+      "",
+      "1",
+      "а?",
+      "а??, б",
+      "[]",
+      "[1, 2]",
+      "[[1], []]",
+      "(а)",
+      "а.б",
+      "а[1]",
+      "а[б](1)",
+      "ф<Я>()",
+      "ф<Я<Б>, В>(1)",
+      "ф<Я<Б>>(1)",
+      "а < Б, В > (1)",
+      "а.м<Я>(1), б",
+      "Список из целое()",
+      "ф<Я[1]>(1)",
+      "-(а)",
+      "не [1]",
+      "\"т\", 1.5",
+      "да, нет, неуказано",
+      "это, это.п",
+      "а > б, а >= б",
+      "а < б > (г)",
+      "ф из Я и Б(1)",
+      "целое(1)",
+      "успех(1), ошибка(2)",
+      "~(1)",
+  };
+  for (const std::string& внутри : читаются) {
+    for (const std::string& вызов : {"ф<Я>(" + внутри + ")", "-ф<Я>(" + внутри + ")", "а.м<Я>(" + внутри + ")"}) {
+      const std::string выражение = повтор("(", 40) + вызов + повтор(")", 40);
+      const std::string прочитано = выражение_текстом(выражение);
+      EXPECT_NE(прочитано.find("типовые_параметры: [Пользовательский(\"Я\")]"), std::string::npos)
+          << вызов << ": " << прочитано.substr(0, 200);
     }
   }
 }
