@@ -469,11 +469,13 @@ TENTATIVE_READINGS = {
     "prefixed_calls_at_limit": (prefixed_calls("-а < Б > (", ")", 1000), "а"),
     "prefixed_calls_unreadable": (prefixed_calls("не -а < Б > (", ")", 675, "не "), "а"),
     "prefixed_calls_repeated": (prefixed_calls_repeated, "а"),
+    # The calls inside read whole and close; the error in the closing run fails those around them.
+    "prefixed_calls_closing_error": (prefixed_calls("- -а < Б > (", ")", 675, "2" + ")" * 300 + "9"), "а"),
 }
 CONSTRUCTS.update(TENTATIVE_READINGS)
 FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one",
                    "prefixed_not_calls_one", "prefixed_twice_calls_one", "prefixed_method_calls_one",
-                   "prefixed_calls_at_limit", "prefixed_calls_unreadable"})
+                   "prefixed_calls_at_limit", "prefixed_calls_unreadable", "prefixed_calls_closing_error"})
 
 
 def last_use(text, name):
