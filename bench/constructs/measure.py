@@ -431,15 +431,12 @@ def rare_comparisons(size):
     return one_statement_with(GENERIC_FUNCTION + "функция г(целое а)\n  вывести(", part, "а);", size)
 
 
-def prefixed_calls_one(size):
-    # Each call that fails near the limit puts the calls inside it one level higher, so the
-    # places inside are read from many depths.
-    return GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + "-а < Б > (" * 700 + "1" + ")" * 700 + ");\nконец\n"
-
-
-def prefixed_calls(opening, closing, levels=700, inner="1"):
+def prefixed_calls(opening, closing, levels=700, inner="1", closings=None):
+    """`levels` calls behind prefixes, one inside another, closed `closings` times after `inner`
+    (`levels` unless given)."""
+    closings = levels if closings is None else closings
     return lambda size: (GENERIC_FUNCTION + "функция г(целое а)\n  вывести(" + opening * levels + inner
-                         + closing * levels + ");\nконец\n")
+                         + closing * closings + ");\nконец\n")
 
 
 def prefixed_calls_repeated(size):
@@ -460,7 +457,9 @@ TENTATIVE_READINGS = {
     "call_around_comparisons": (call_around_comparisons, "а"),
     "dense_indexes": (dense_indexes, "а"),
     "rare_comparisons": (rare_comparisons, "а"),
-    "prefixed_calls_one": (prefixed_calls_one, "а"),
+    # Each call that fails near the limit puts the calls inside it one level higher, so the
+    # places inside are read from many depths.
+    "prefixed_calls_one": (prefixed_calls("-а < Б > (", ")"), "а"),
     # Its siblings: other prefixes, methods, the whole statement at the limit, nothing inside
     # that reads.
     "prefixed_not_calls_one": (prefixed_calls("не а < Б > (", ")"), "а"),
@@ -470,7 +469,7 @@ TENTATIVE_READINGS = {
     "prefixed_calls_unreadable": (prefixed_calls("не -а < Б > (", ")", 675, "не "), "а"),
     "prefixed_calls_repeated": (prefixed_calls_repeated, "а"),
     # The calls inside read whole and close; the error in the closing run fails those around them.
-    "prefixed_calls_closing_error": (prefixed_calls("- -а < Б > (", ")", 675, "2" + ")" * 300 + "9"), "а"),
+    "prefixed_calls_closing_error": (prefixed_calls("- -а < Б > (", ")", 675, "2" + ")" * 300 + "9", 375), "а"),
 }
 CONSTRUCTS.update(TENTATIVE_READINGS)
 FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one",
