@@ -470,11 +470,16 @@ TENTATIVE_READINGS = {
     "prefixed_calls_repeated": (prefixed_calls_repeated, "а"),
     # The calls inside read whole and close; the error in the closing run fails those around them.
     "prefixed_calls_closing_error": (prefixed_calls("- -а < Б > (", ")", 675, "2" + ")" * 300 + "9", 375), "а"),
+    # The same error deeper than the calls read first reach before the limit, and an error at
+    # the bottom: the calls that fail at the limit around it are read again from each depth.
+    "prefixed_calls_deep_error": (prefixed_calls("- -а < Б > (", ")", 675, "2" + ")" * 84 + "9", 591), "а"),
+    "prefixed_calls_bottom_error": (prefixed_calls("-а < Б > (", ")", 700, "а из Я"), "а"),
 }
 CONSTRUCTS.update(TENTATIVE_READINGS)
 FIXED_SIZE.update({"closing_types_one", "deep_declaration_one", "deep_type_arguments_one", "prefixed_calls_one",
                    "prefixed_not_calls_one", "prefixed_twice_calls_one", "prefixed_method_calls_one",
-                   "prefixed_calls_at_limit", "prefixed_calls_unreadable", "prefixed_calls_closing_error"})
+                   "prefixed_calls_at_limit", "prefixed_calls_unreadable", "prefixed_calls_closing_error",
+                   "prefixed_calls_deep_error", "prefixed_calls_bottom_error"})
 
 
 def last_use(text, name):

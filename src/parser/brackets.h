@@ -24,4 +24,8 @@ struct НужноВСкобках {
 // later look at the same brackets takes it as it is.
 НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая, std::size_t запас);
 
+// The position after the closing bracket of the brackets opening at `открывающая`, when a
+// look closed them or they are short; ПроверкиГлубины::везде when not known.
+std::size_t после_скобок(Парсер& парсер, std::size_t открывающая);
+
 }  // namespace тувра

@@ -220,7 +220,14 @@ class Сканер {
   if (текст.find_first_of("$%") == std::string_view::npos) return Узел(Узел::ТекстЛит{парсер.арена.текст(текст)});
   const std::u32string символы = декодировать_utf8(текст);
   // The scan counts as one level: its inner parsers start below the literal.
+  const ПроверкиГлубины внешние = парсер.проверки;
+  парсер.проверки = ПроверкиГлубины{};
   auto итог = Сканер(символы, текст, парсер.арена, парсер.глубина + 1, &парсер.проверки).пройти();
+  // The inner parsers number tokens of their own; what their checks make depend on the depth
+  // is this literal, which a failure inside leaves the parser just past.
+  парсер.проверки.рубеж = 0;
+  if (парсер.проверки.сделаны()) парсер.проверки.рубеж_после(парсер.позиция + 1);
+  парсер.проверки.учесть(внешние);
   if (!итог) return Неудача{парсер.ошибка_у_текущего_токена(std::move(итог).error())};
   return std::move(*итог);
 }

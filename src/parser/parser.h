@@ -158,15 +158,26 @@ enum class ВидПробы : std::uint8_t {
 // types), which fall back to a comparison instead: `выбор` tells that one of them read, or
 // failed only for some depths. Without one, a reading that failed fails from every deeper
 // start too, as each of those calls does.
+// `рубеж` bounds where the course may change with the start depth: a failed check may change
+// it anywhere after, a call with an outcome that holds for some depths only up to its closing
+// bracket, where its fallback rejoins it. A failure whose error stands at or past `рубеж`
+// holds at every depth.
 struct ПроверкиГлубины {
   static constexpr std::size_t нет_сорванной = std::numeric_limits<std::size_t>::max();
+  static constexpr std::uint32_t везде = std::numeric_limits<std::uint32_t>::max();
   std::size_t пройдена = 0;  // 0: none passed
   std::size_t сорвана = нет_сорванной;
   bool выбор = false;
+  std::uint32_t рубеж = 0;  // a position, exclusive
+  bool сделаны() const { return пройдена != 0 || сорвана != нет_сорванной; }
   void учесть(const ПроверкиГлубины& другие) {
     пройдена = std::max(пройдена, другие.пройдена);
     сорвана = std::min(сорвана, другие.сорвана);
     выбор = выбор || другие.выбор;
+    рубеж = std::max(рубеж, другие.рубеж);
+  }
+  void рубеж_после(std::size_t позиция) {
+    рубеж = std::max(рубеж, static_cast<std::uint32_t>(std::min<std::size_t>(позиция, везде)));
   }
 };
 
@@ -188,7 +199,7 @@ struct ЗаписьПробы {
   static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
   std::uint32_t позиция = 0;
   std::uint32_t следующая = 0;  // the next record at the same position, or 0
-  std::uint32_t конец = 0;      // where a success ends
+  std::uint32_t конец = 0;      // where a success ends; a failed call's closing bracket + 1
   std::int32_t нужно = нет_пройденной;
   std::int32_t срыв = нет_сорванной;
   std::uint8_t ключ = 0;  // ВидПробы and the two context flags
@@ -314,10 +325,13 @@ struct Парсер {
   // Inside a statement: gives back the tokens no reading can go back to, those before the
   // current one or before the outermost tentative reading under way.
   void отпустить_пройденное();
-  // Whether `глубина` is past the nesting limit; every nesting check goes through here.
-  bool за_пределом(std::size_t глубина) {
+  // Whether `глубина` is past the nesting limit; every nesting check goes through here. A
+  // check that fails fails the reading where it stands, unless the reading takes another
+  // course then: `сходится` is where the two courses meet again.
+  bool за_пределом(std::size_t глубина, std::size_t сходится = 0) {
     if (глубина > предел_вложенности) {
       проверки.сорвана = std::min(проверки.сорвана, глубина);
+      проверки.рубеж_после(std::max(позиция + 1, сходится));
       return true;
     }
     проверки.пройдена = std::max(проверки.пройдена, глубина);
@@ -447,8 +461,9 @@ struct СписокТиповВпереди {
 std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
 // Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made, the
 // parser's; leaves in their place those the readings around it count, as if they found it
-// recorded.
-void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех);
+// recorded. `после_скобок` is where a failed call's brackets end, везде when not known.
+void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
+                     std::size_t после_скобок = ПроверкиГлубины::везде);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.
