@@ -4,9 +4,10 @@
 // two brackets goes as deep as they nest, whichever way it reads them. A run of prefix
 // operators right after an opening bracket or a comma, where an operand must start, adds a
 // level for each operator before the operand's first token. A reading can take the tokens
-// only when their brackets pair up, never takes `;`, braces, `конец` or the end of the text, and
-// never puts side by side two tokens of which the first wants an operand after it and the second
-// ends a list or an element of one, or two operands with no operator between them.
+// only when their brackets pair up, never takes `;`, `=`, braces, `конец` or the end of the
+// text, and never puts side by side two tokens of which the first wants an operand after it and
+// the second ends a list or an element of one, two operands with no operator between them, or a
+// closing bracket and what neither an expression nor a type goes on with.
 #include "parser/brackets.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ bool префикс(Номер номер) { return номер == Номер::М
 bool открывающая_скобка(Номер номер) { return номер == Номер::ОткрКруглая || номер == Номер::ОткрКвадратная; }
 bool закрывающая_скобка(Номер номер) { return номер == Номер::ЗакрКруглая || номер == Номер::ЗакрКвадратная; }
 bool вне_выражений(Номер номер) {
-  return номер == Номер::ТочкаЗапятой || номер == Номер::ОткрФигурная || номер == Номер::ЗакрФигурная ||
-         номер == Номер::Конец || номер == Номер::КонецФайла;
+  return номер == Номер::ТочкаЗапятой || номер == Номер::Равно || номер == Номер::ОткрФигурная ||
+         номер == Номер::ЗакрФигурная || номер == Номер::Конец || номер == Номер::КонецФайла;
 }
 // Tokens after which an operand or a name must come, in an expression and in a type alike:
 // prefix and binary operators but `>`, which closes a list of types, `.` and `,`.
@@ -57,11 +58,18 @@ bool ждёт_операнда(Номер номер) {
 }
 // A literal, a name or `это`: what neither an expression nor a type puts right after another.
 bool операнд(Номер номер) { return номер <= Номер::Идентификатор || номер == Номер::Это; }
+// What may follow a closing bracket: a binary operator (`не` starts `не>` and `не<`), a
+// postfix (`.`, `?`, brackets), `,` or `>` that go on with a list, or another closing bracket.
+bool после_закрывающей(Номер номер) {
+  return ждёт_операнда(номер) || номер == Номер::Больше || номер == Номер::Вопрос || открывающая_скобка(номер) ||
+         закрывающая_скобка(номер);
+}
 // Whether no reading puts `второй` right after `первый`. An opening bracket may close at once
 // (an empty list), but no element starts with a comma.
 bool не_рядом(Номер первый, Номер второй) {
   if (второй == Номер::Запятая && открывающая_скобка(первый)) return true;
   if (второй == Номер::Запятая || закрывающая_скобка(второй)) return ждёт_операнда(первый);
+  if (закрывающая_скобка(первый)) return !после_закрывающей(второй);
   return операнд(первый) && операнд(второй);
 }
 
@@ -76,10 +84,7 @@ bool не_рядом(Номер первый, Номер второй) {
 class Просмотр {
  public:
   // The frames' stack is the parser's, kept between looks so that a look takes no allocation.
-  Просмотр(Парсер& парсер, std::size_t запас)
-      : парсер_(парсер), запас_(static_cast<std::int64_t>(запас)), рамки_(парсер.черновики.стек<Рамка>()) {
-    рамки_.clear();
-  }
+  explicit Просмотр(Парсер& парсер) : парсер_(парсер), рамки_(парсер.черновики.стек<Рамка>()) { рамки_.clear(); }
 
   НужноВСкобках пройти(std::size_t открывающая) {
     рамки_.push_back(Рамка{открывающая, 0, -1, true, парсер_.токены[открывающая].вид.номер() == Номер::ОткрКруглая});
@@ -91,13 +96,13 @@ class Просмотр {
       последний_ = номер;
       if (префикс(номер) && начало_операнда_) {
         ++серия_;
-        if (отметить(рамки_.back().основа + static_cast<std::int64_t>(серия_))) return остановиться();
+        отметить(рамки_.back().основа + static_cast<std::int64_t>(серия_));
         continue;
       }
       const std::int64_t уровень = рамки_.back().основа + static_cast<std::int64_t>(начало_операнда_ ? серия_ : 0);
       серия_ = 0;
       начало_операнда_ = номер == Номер::Запятая;
-      if (отметить(уровень)) return остановиться();
+      отметить(уровень);
       if (открывающая_скобка(номер)) {
         if (!открыть(позиция, уровень)) return невозможно();
       } else if (закрывающая_скобка(номер)) {
@@ -105,7 +110,6 @@ class Просмотр {
         if (рамки_.size() == 1) return закрыть(позиция);
         закрыть(позиция);
       }
-      if (рамки_.back().наибольший > запас_) return остановиться();
       предыдущий_ = номер;
     }
     return остановиться();
@@ -114,11 +118,10 @@ class Просмотр {
  private:
   using Рамка = РамкаСкобок;
 
-  // Takes the level of a token into the innermost brackets; whether it is past the margin.
-  bool отметить(std::int64_t уровень) {
+  // Takes the level of a token into the innermost brackets.
+  void отметить(std::int64_t уровень) {
     Рамка& рамка = рамки_.back();
     рамка.наибольший = std::max(рамка.наибольший, уровень);
-    return уровень > запас_;
   }
 
   // The brackets at `позиция`, whose token is on `уровень`: stepped over when they are known,
@@ -184,7 +187,6 @@ class Просмотр {
   }
 
   Парсер& парсер_;
-  std::int64_t запас_;
   std::vector<Рамка>& рамки_;
   std::size_t серия_ = 0;  // prefix operators since the operand's start
   bool начало_операнда_ = true;
@@ -210,9 +212,9 @@ std::size_t после_скобок(Парсер& парсер, std::size_t от
   return ПроверкиГлубины::везде;
 }
 
-НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая, std::size_t запас) {
+НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая) {
   if (const std::uint32_t номер = парсер.пробы.найти(открывающая, ключ_скобок)) return из_записи(парсер.пробы[номер]);
-  return Просмотр(парсер, запас).пройти(открывающая);
+  return Просмотр(парсер).пройти(открывающая);
 }
 
 }  // namespace тувра

@@ -18,11 +18,12 @@ struct НужноВСкобках {
   std::int64_t уровней = -1;
 };
 
-// For the brackets opening at `открывающая`: looks ahead until it finds more than `запас`
-// levels or the closing bracket, and records what it learns at the brackets it passes, so
-// that a later look steps over them. A look that stops early leaves a lower bound, and a
-// later look at the same brackets takes it as it is.
-НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая, std::size_t запас);
+// For the brackets opening at `открывающая`: looks ahead to the closing bracket, past the
+// levels a reading from here could take too, since what stands further on may tell that no
+// depth reads them; records what it learns at the brackets it passes, so that a later look
+// steps over them. A look that stops early, far on, leaves a lower bound, and a later look
+// at the same brackets takes it as it is.
+НужноВСкобках нужно_в_скобках(Парсер& парсер, std::size_t открывающая);
 
 // The position after the closing bracket of the brackets opening at `открывающая`, when a
 // look closed them or they are short; ПроверкиГлубины::везде when not known.

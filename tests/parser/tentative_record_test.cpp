@@ -227,8 +227,8 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
     std::string_view текст;
     bool читается_по_разу;
   };
-  const std::vector<Низ> низы = {{"1", true},    {"не ", true},     {"а а", true},    {"1 2", true},
-                                 {"-а, ", true}, {"а из Я", false}, {"целое", false}, {"а = 1", false}};
+  const std::vector<Низ> низы = {{"1", true},    {"не ", true},   {"а а", true},     {"1 2", true},
+                                 {"-а, ", true}, {"а = 1", true}, {"а из Я", false}, {"целое", false}};
   for (const Форма& форма : формы) {
     for (const std::size_t уровней : {300, 700, 995, 1003}) {
       for (const std::size_t скобок : {0, 300}) {
@@ -253,9 +253,9 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
 }
 
 // An error among the closing brackets, after calls that read: each call around it fails there
-// from every depth, so no fallback reads it again from another depth. Past the depth the calls
-// read first reach before the limit, the calls that fail at the limit are still read again
-// from each depth; those are left out, as the bottoms no look sees are above.
+// from every depth, so no fallback reads it again from another depth. Where it stands deeper
+// than the calls read first reach before the limit, the look at their brackets sees it: no
+// closing bracket is followed so in what reads.
 TEST(ЗаписиПробныхЧтений, ОшибкаСредиЗакрывающихЧитаетсяПоРазу) {
   struct Размер {
     std::size_t уровней;
@@ -263,8 +263,8 @@ TEST(ЗаписиПробныхЧтений, ОшибкаСредиЗакрыв�
   };
   for (const std::string_view открытие :
        {"-а < Б > (", "- -а < Б > (", "не -а < Б > (", "~а.м<Б>(", "-а.м < Б > (", "не а < Б > ("}) {
-    for (const Размер размер :
-         {Размер{300, 150}, Размер{400, 300}, Размер{675, 600}, Размер{995, 500}, Размер{1003, 500}}) {
+    for (const Размер размер : {Размер{300, 150}, Размер{400, 300}, Размер{675, 600}, Размер{995, 500},
+                                Размер{1003, 500}, Размер{675, 84}, Размер{995, 18}, Размер{524, 18}}) {
       for (const std::string_view ошибка : {"9", " = 1", " из Я", " целое"}) {
         const std::string выражение = повтор(открытие, размер.уровней) + "2" + повтор(")", размер.закрыто) +
                                       std::string(ошибка) + повтор(")", размер.уровней - размер.закрыто);
@@ -298,9 +298,10 @@ TEST(ЗаписиПробныхЧтений, ПределВЛитералеВн�
 }
 
 // A look at the arguments' brackets turns a call down unread only when nothing reads them: a
-// token that ends a list or an element of one right after an operator, and an operand right
-// after another, never stand so in what reads; what does stand so in them, and reads, leaves
-// the call read.
+// token that ends a list or an element of one right after an operator, an operand right after
+// another, and after a closing bracket anything but an operator, a postfix or what goes on
+// with a list, never stand so in what reads; what does stand so in them, and reads, leaves the
+// call read.
 TEST(ЗаписиПробныхЧтений, СкобкиСоседейКакЧтение) {
   const std::vector<std::string> читаются = {
       "",
@@ -332,6 +333,18 @@ TEST(ЗаписиПробныхЧтений, СкобкиСоседейКакЧ�
       "целое(1)",
       "успех(1), ошибка(2)",
       "~(1)",
+      // After a closing bracket: operators, postfixes, what goes on with a list.
+      "(а) + 1, (а) - 1, (а) * 1, (а) / 1, (а) % 1",
+      "(а) == 1, (а) != 1, (а) <= 1, (а) >= 1, (а) < 1, (а) > 1",
+      "(а) не> 1, [1] не< 1",
+      "(а) и (б) или (г)",
+      "(а) & 1 | 2 ^ 3",
+      "(а) << 1, (а) >> 1",
+      "(а).б, (а)?, [1][0], ф(1)(2), а[1]?.б",
+      "ф<Я<целое(3)>>(1)",
+      "ф<Я<целое()?>, Б[1][]>(1)",
+      "ф<Я из целое[1] и Б>(1)",
+      "а < Б[1] > (1)",
   };
   for (const std::string& внутри : читаются) {
     for (const std::string& вызов : {"ф<Я>(" + внутри + ")", "-ф<Я>(" + внутри + ")", "а.м<Я>(" + внутри + ")"}) {
