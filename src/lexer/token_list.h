@@ -103,12 +103,12 @@ class СписокТокенов {
   // A copy of `текст` that lives as long as the list.
   std::string_view сохранить(std::string_view текст);
 
- private:
   // Small, since a list read as it is used holds only a piece or two at a time, and below
   // the size that malloc maps afresh from the system for each request.
   static constexpr std::size_t сдвиг_куска = 11;  // 2,048 tokens, 64 KiB a piece
   static constexpr std::size_t в_куске = std::size_t{1} << сдвиг_куска;
 
+ private:
   void освободить() noexcept;
   void новый_кусок();
   void читать_дальше();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "across_pieces.h"
 #include "lexer/lexer.h"
 #include "parse_error_kinds.h"
 #include "parser/parser.h"
@@ -51,10 +52,17 @@ std::string итог_текстом(const Итог<Т, ОшибкаРазбор�
   return текст;
 }
 
-inline std::string выражение_текстом(std::string_view исходник) {
-  Парсер парсер = парсер_из(исходник);
+inline std::string выражение_текстом(Парсер& парсер) {
   auto итог = разобрать_выражение(парсер);
   return итог_текстом<УзелВыражения>(итог, парсер, отладочный_текст_выражения);
+}
+
+// Also checks that the text reads alike across the token list's pieces.
+inline std::string выражение_текстом(std::string_view исходник) {
+  Парсер парсер = парсер_из(исходник);
+  std::string итог = выражение_текстом(парсер);
+  сверить_на_стыках_кусков(исходник, итог, [](Парсер& п) { return выражение_текстом(п); });
+  return итог;
 }
 
 inline std::string тип_текстом(Парсер& парсер) {
@@ -62,9 +70,12 @@ inline std::string тип_текстом(Парсер& парсер) {
   return итог_текстом<СинтаксическийТип>(итог, парсер, отладочный_текст_синтаксического_типа);
 }
 
+// Also checks that the text reads alike across the token list's pieces.
 inline std::string тип_текстом(std::string_view исходник) {
   Парсер парсер = парсер_из(исходник);
-  return тип_текстом(парсер);
+  std::string итог = тип_текстом(парсер);
+  сверить_на_стыках_кусков(исходник, итог, [](Парсер& п) { return тип_текстом(п); });
+  return итог;
 }
 
 struct Случай {
