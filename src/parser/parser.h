@@ -106,15 +106,6 @@ class СтекСписков {
   std::size_t предел_ = 0;
 };
 
-// One pair of brackets open in a look ahead at brackets (brackets.h).
-struct РамкаСкобок {
-  std::size_t позиция;      // of the opening bracket
-  std::int64_t основа;      // the level of the tokens right inside, from the first brackets'
-  std::int64_t наибольший;  // the deepest level inside so far, основа - 1 when none
-  bool записать;
-  bool круглая;
-};
-
 // Lists being read, one stack per element type shared by every level of nesting: a list
 // grows on top of its stack and moves into the arena when it is complete, so reading a list
 // costs no allocation of its own (see СборСписка). The operator ladder keeps its pending
@@ -135,8 +126,7 @@ class Черновики {
  private:
   std::tuple<std::vector<СинтаксическийТип>, std::vector<Параметр>, std::vector<ПараметрТипа>,
              std::vector<ПолеСтруктуры>, std::vector<ОбъявлениеФункции>, std::vector<СигнатураМетода>,
-             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>,
-             std::vector<РамкаСкобок>>
+             std::vector<Объявление>, std::vector<std::string_view>, std::vector<ОжидающийОперанд>>
       стеки_;
   СтекСписков<Инструкция> инструкции_;
   СтекСписков<УзелВыражения> выражения_;
@@ -145,64 +135,21 @@ class Черновики {
 // What a recorded reading read from its position.
 enum class ВидПробы : std::uint8_t {
   ТипыВУгловыхСкобках,  // `<типы>`, of a type or of a call
-  ТиповойВызов,         // `<типы>(аргументы)` after a name
-  Выражение,            // an expression inside a call being read; only failures are recorded
-  Скобки,               // what the tokens between a `(` or `[` and its closing one need
+  ПервыйАргумент,       // the first argument of a call with type arguments that did not read
 };
 
-// The nesting checks a reading made, by the depth they checked: the deepest that passed and
-// the shallowest that failed. A reading from another start depth makes the same checks
-// shifted by the difference, and so reads the same while each gives the same answer.
-// From a deeper start, a check that passed may fail. Inside an expression such a failure
-// fails the reading, but for the calls read tentatively inside it (and their lists of
-// types), which fall back to a comparison instead: `выбор` tells that one of them read, or
-// failed only for some depths. Without one, a reading that failed fails from every deeper
-// start too, as each of those calls does.
-// `рубеж` bounds where the course may change with the start depth: a failed check may change
-// it anywhere after, a call with an outcome that holds for some depths only up to its closing
-// bracket, where its fallback rejoins it. A failure whose error stands at or past `рубеж`
-// holds at every depth.
-struct ПроверкиГлубины {
-  static constexpr std::size_t нет_сорванной = std::numeric_limits<std::size_t>::max();
-  static constexpr std::uint32_t везде = std::numeric_limits<std::uint32_t>::max();
-  std::size_t пройдена = 0;  // 0: none passed
-  std::size_t сорвана = нет_сорванной;
-  bool выбор = false;
-  std::uint32_t рубеж = 0;  // a position, exclusive
-  bool сделаны() const { return пройдена != 0 || сорвана != нет_сорванной; }
-  void учесть(const ПроверкиГлубины& другие) {
-    пройдена = std::max(пройдена, другие.пройдена);
-    сорвана = std::min(сорвана, другие.сорвана);
-    выбор = выбор || другие.выбор;
-    рубеж = std::max(рубеж, другие.рубеж);
-  }
-  void рубеж_после(std::size_t позиция) {
-    рубеж = std::max(рубеж, static_cast<std::uint32_t>(std::min<std::size_t>(позиция, везде)));
-  }
-};
-
-// A tentative reading's outcome at one position.
-// A list of types reads the same at any depth but for the nesting it needs: `успех` with
-// `нужно` levels below its start, or no success at all (`успех` false, which no depth
-// changes). A call with type arguments has fallbacks inside that may read otherwise near
-// the limit: its outcome holds for the start depths at which every nesting check it made
-// answers alike, from `нужно` (the deepest passed, relative) and `срыв` (the shallowest
-// failed); a failure with no `выбор` among its checks holds from every deeper start as
-// well, and so has no `нужно`. Read from a depth outside them, it is recorded again:
-// readings of the same outcome from neighbouring depths share one record, widened to hold
-// for all of them, so a call's records at a position are as many as the changes of its
-// outcome with the depth. An expression inside such a call is recorded the same way when it
-// fails.
-// The tokens between brackets are recorded at the opening one, see brackets.h.
+// A tentative reading's outcome at one position; no depth changes it, since the nesting limit
+// ends the parse wherever it is passed. A list of types that reads goes `уровней` levels below
+// its `<`, which the reading that keeps it checks; once built, the list is `итог`. A call's
+// first argument is what the comparison the call falls back to reads in the call's brackets:
+// `итог` is the expression it built, or on failure its error.
 struct ЗаписьПробы {
-  static constexpr std::int32_t нет_пройденной = std::numeric_limits<std::int32_t>::min() / 2;
-  static constexpr std::int32_t нет_сорванной = std::numeric_limits<std::int32_t>::max() / 2;
   std::uint32_t позиция = 0;
   std::uint32_t следующая = 0;  // the next record at the same position, or 0
-  std::uint32_t конец = 0;      // where a success ends; a failed call's closing bracket + 1
-  std::int32_t нужно = нет_пройденной;
-  std::int32_t срыв = нет_сорванной;
-  std::uint8_t ключ = 0;  // ВидПробы and the two context flags
+  std::uint32_t конец = 0;      // where a success ends
+  std::uint32_t уровней = 0;
+  std::uint32_t итог = 0;  // by number, from 1, in the table's lists of what was built; 0 for none
+  std::uint8_t ключ = 0;   // ВидПробы and the two context flags
   bool успех = false;
 };
 
@@ -210,13 +157,11 @@ struct ЗаписьПробы {
 // position, which no text can crowd into one slot. Record numbers count from 1.
 class ЗаписиПроб {
  public:
-  // The first record at `позиция` with `ключ`, or the next one after record `после`.
-  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ, std::uint32_t после = 0) const;
+  // The first record at `позиция` with `ключ`, or 0.
+  std::uint32_t найти(std::size_t позиция, std::uint8_t ключ) const;
   // The record with `ключ` at `позиция`, a new one if there is none; 0 for a position already
   // given back, where no reading starts again.
   std::uint32_t завести(std::size_t позиция, std::uint8_t ключ);
-  // A new record beside those with the same key.
-  std::uint32_t добавить(std::size_t позиция, std::uint8_t ключ);
   ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
   void начать_с(std::size_t позиция);
@@ -227,7 +172,22 @@ class ЗаписиПроб {
   // records by.
   std::size_t заведено() const { return заведено_; }
 
+  // What a record built, kept with the statement's records and numbered for ЗаписьПробы::итог.
+  // A node moved in or out stays as it was (see УзелВыражения): it shares its children with
+  // the reading that built it, of which at most one ends in the tree.
+  std::uint32_t сохранить(СписокУзлов<СинтаксическийТип> список) { return положить(списки_, std::move(список)); }
+  std::uint32_t сохранить(УзелВыражения&& выражение) { return положить(выражения_, std::move(выражение)); }
+  std::uint32_t сохранить(ОшибкаРазбора ошибка) { return положить(ошибки_, std::move(ошибка)); }
+  СписокУзлов<СинтаксическийТип> список(std::uint32_t номер) const { return списки_[номер - 1]; }
+  УзелВыражения выражение(std::uint32_t номер) { return std::move(выражения_[номер - 1]); }
+  const ОшибкаРазбора& ошибка(std::uint32_t номер) const { return ошибки_[номер - 1]; }
+
  private:
+  template <class Т>
+  static std::uint32_t положить(std::vector<Т>& куда, Т&& что) {
+    куда.push_back(std::move(что));
+    return static_cast<std::uint32_t>(куда.size());
+  }
   void сжать(std::size_t позиция);
 
   // Below this many entries a table is neither shrunk nor given back.
@@ -238,6 +198,9 @@ class ЗаписиПроб {
   std::vector<ЗаписьПробы> записи_;
   std::size_t после_сжатия_ = 0;  // records and index entries left by the last сжать
   std::size_t заведено_ = 0;
+  std::vector<СписокУзлов<СинтаксическийТип>> списки_;
+  std::vector<УзелВыражения> выражения_;
+  std::vector<ОшибкаРазбора> ошибки_;
 };
 
 struct Парсер {
@@ -255,26 +218,31 @@ struct Парсер {
   bool тип_после_из = false;       // one-shot: the next type may be a genitive word
 
   std::size_t глубина = 0;  // current nesting, see УровеньВложенности
-  // Tentative readings under way whose outcome is not known yet: while there are any, a
-  // failure is no error of the parse.
+  // The deepest nesting reached: how deep a reading went, which another depth may read again
+  // alike while that stays within the limit.
+  std::size_t наибольшая_глубина = 0;
+  // Tentative readings under way whose outcome is not known yet.
   std::size_t пробных_чтений = 0;
   std::size_t начало_пробных = 0;  // where the outermost of them started
   // Those of them that go back to their start when they fail: while there are any, the tokens
   // from the outermost one's start are kept.
   std::size_t с_возвратом = 0;
   std::size_t начало_проб = 0;  // where the outermost of them started
-  // Calls with type arguments being read tentatively: while there are any, an expression that
-  // fails gives an error no one sees.
-  std::size_t вызовов_на_пробе = 0;
   // What the tentative readings of this statement read, by position, kind and context flags.
   ЗаписиПроб пробы;
-  // Expressions read inside calls read tentatively, those read again included: the only
-  // places read more than once, and what tests bound the work by.
-  std::size_t прочитано_на_пробе = 0;
-  // The nesting checks made since the reading under way started.
-  ПроверкиГлубины проверки;
+  // Expressions and types read since the parse began, those read again included: what tests
+  // bound the work by.
+  std::size_t прочтений = 0;
+  // Set with the nesting limit's error: whatever fails after it fails with it, and no reading
+  // is tried another way.
+  bool предел_пройден = false;
 
   const Токен& текущий() const { return токены[позиция]; }
+
+  // One level deeper; every nesting goes through here.
+  void войти() {
+    if (++глубина > наибольшая_глубина) наибольшая_глубина = глубина;
+  }
 
   // The token operations are inline: the grammar calls them at every token.
   // Same kind and, for payload kinds, the same payload.
@@ -325,30 +293,21 @@ struct Парсер {
   // Inside a statement: gives back the tokens no reading can go back to, those before the
   // current one or before the outermost tentative reading under way.
   void отпустить_пройденное();
-  // Whether `глубина` is past the nesting limit; every nesting check goes through here. A
-  // check that fails fails the reading where it stands, unless the reading takes another
-  // course then: `сходится` is where the two courses meet again.
-  bool за_пределом(std::size_t глубина, std::size_t сходится = 0) {
-    if (глубина > предел_вложенности) {
-      проверки.сорвана = std::min(проверки.сорвана, глубина);
-      проверки.рубеж_после(std::max(позиция + 1, сходится));
-      return true;
-    }
-    проверки.пройдена = std::max(проверки.пройдена, глубина);
-    return false;
-  }
+  // Whether `глубина` is past the nesting limit. Past it the parse ends: no reading that
+  // meets it is tried another way.
+  static bool за_пределом(std::size_t глубина) { return глубина > предел_вложенности; }
 };
 
 // One level of nesting for as long as it lives. Every recursive grammar routine holds one
 // and gives up with the parser's ошибка_вложенности when `превышен`.
 class УровеньВложенности {
  public:
-  explicit УровеньВложенности(Парсер& парсер) : парсер_(парсер) { ++парсер_.глубина; }
+  explicit УровеньВложенности(Парсер& парсер) : парсер_(парсер) { парсер_.войти(); }
   ~УровеньВложенности() { --парсер_.глубина; }
   УровеньВложенности(const УровеньВложенности&) = delete;
   УровеньВложенности& operator=(const УровеньВложенности&) = delete;
 
-  bool превышен() const { return парсер_.за_пределом(парсер_.глубина); }
+  bool превышен() const { return Парсер::за_пределом(парсер_.глубина); }
 
  private:
   Парсер& парсер_;
@@ -442,40 +401,33 @@ class ПробноеЧтение {
   bool с_возвратом_;
 };
 
-// What is known of the types ahead: whether they read at the current depth, and where they end.
+// What is known of the types ahead: whether they read, where they end, and how many levels
+// below the current one they go. Nothing of it depends on the depth.
 struct СписокТиповВпереди {
   bool читается = false;
   std::size_t конец = 0;
+  std::size_t уровней = 0;
 };
-// For the list of types at the current `<`, from its record (read now if need be); its
-// checks count as made at the current depth.
+// For the list of types at the current `<`, from its record (read now if need be).
 СписокТиповВпереди список_типов_впереди(Парсер& парсер);
 
 // For one whole type from the current token, an array type (written with suffixes and no
 // `?`) when `массив`. The parser stays where it is.
 СписокТиповВпереди тип_впереди(Парсер& парсер, bool массив);
 
-// The record of a reading with `ключ` (a call's, or an expression's) at the current position
-// that holds at the current depth, or 0; its checks then count as made here, and a `выбор`
-// unless it holds from every deeper start.
-std::uint32_t запись_чтения(Парсер& парсер, std::uint8_t ключ);
-// Records a reading with `ключ` from `позиция` at `глубина`, with the checks it made, the
-// parser's; leaves in their place those the readings around it count, as if they found it
-// recorded. `после_скобок` is where a failed call's brackets end, везде when not known.
-void записать_чтение(Парсер& парсер, std::size_t позиция, std::size_t глубина, std::uint8_t ключ, bool успех,
-                     std::size_t после_скобок = ПроверкиГлубины::везде);
 std::uint8_t ключ_пробы(const Парсер& парсер, ВидПробы вид);
 
 // The error of a tentative reading that does not fit; it is never shown.
 ОшибкаРазбора ошибка_пробы(const Парсер& парсер);
 
-// "слишком глубокая вложенность — больше 1000 уровней, встретилось {…}" at the current token.
+// "слишком глубокая вложенность — больше 1000 уровней, встретилось {…}" at the current token;
+// sets предел_пройден.
 ОшибкаРазбора ошибка_вложенности(Парсер& парсер);
 
 // One type as written; the parser then stands on the first token after it.
 Итог<СинтаксическийТип, ОшибкаРазбора> разобрать_тип(Парсер& парсер);
 // `<типы>` with only commas between the types, the `<` current; the parser then stands after
-// the `>`. Inside a tentative reading a list known not to read at this depth is not read.
+// the `>`. A list built once in a statement is taken from its record.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_типы_в_угловых_скобках(Парсер& парсер);
 // The types after `из` (the caller has consumed it), separated by `и` or `,`.
 Итог<СписокУзлов<СинтаксическийТип>, ОшибкаРазбора> разобрать_аргументы_типа(Парсер& парсер);

@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include "parser/brackets.h"
 #include "parser/expressions.h"
 #include "parser/interpolation.h"
 
@@ -27,12 +26,40 @@ struct ТиповойВызов {
   СписокУзлов<Узел> аргументы;
 };
 
-// The arguments after a consumed `(`, into `куда`.
-ИтогШага аргументы_в(Парсер& парсер, СписокУзлов<Узел>& куда) {
+// The first argument of a call read tentatively, for the comparison the call falls back to:
+// it reads the same expression in parentheses at the same place.
+struct ПервыйАргумент {
+  bool прочитан = false;
+  std::optional<Узел> узел;  // or, when not read, the error
+  std::optional<ОшибкаРазбора> ошибка;
+  std::size_t конец = 0;
+  std::size_t уровней = 0;  // how deep below its start it went
+};
+
+// The first argument, read and kept in `первый`.
+ИтогВыражения первый_аргумент(Парсер& парсер, ПервыйАргумент& первый) {
+  const std::size_t прежняя = std::exchange(парсер.наибольшая_глубина, парсер.глубина);
+  ИтогВыражения аргумент = разобрать_выражение(парсер);
+  первый.прочитан = true;
+  первый.конец = парсер.позиция;
+  первый.уровней = парсер.наибольшая_глубина - парсер.глубина;
+  парсер.наибольшая_глубина = std::max(прежняя, парсер.наибольшая_глубина);
+  if (аргумент) {
+    // Moved, the argument stays as it was: the two share its children.
+    первый.узел.emplace(std::move(*аргумент));
+  } else {
+    первый.ошибка = аргумент.error();
+  }
+  return аргумент;
+}
+
+// The arguments after a consumed `(`, into `куда`; the first one's outcome into `первый`.
+ИтогШага аргументы_в(Парсер& парсер, СписокУзлов<Узел>& куда, ПервыйАргумент* первый = nullptr) {
   if (парсер.проверить(Номер::ЗакрКруглая)) return Пусто{};
   СборСписка<Узел> аргументы(парсер);
   do {
-    ИтогВыражения аргумент = разобрать_выражение(парсер);
+    const bool первым = первый != nullptr && !первый->прочитан;
+    ИтогВыражения аргумент = первым ? первый_аргумент(парсер, *первый) : разобрать_выражение(парсер);
     if (!аргумент) return Неудача{std::move(аргумент).error()};
     аргументы.добавить(std::move(*аргумент));
     парсер.отпустить_пройденное();
@@ -48,13 +75,48 @@ struct ТиповойВызов {
   return парсер.ожидать(Номер::ЗакрКруглая, конец);
 }
 
-// `<типы>(аргументы)` from the current `<`.
-ИтогШага прочитать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов) {
-  auto типы = разобрать_типы_в_угловых_скобках(парсер);
-  if (!типы) return Неудача{std::move(типы).error()};
-  вызов.типы = *типы;
-  if (!парсер.совпасть(Номер::ОткрКруглая)) return Неудача{ошибка_пробы(парсер)};
-  ИтогШага прочитано = аргументы_в(парсер, вызов.аргументы);
+constexpr std::uint8_t ключ_первого = static_cast<std::uint8_t>(ВидПробы::ПервыйАргумент) << 2;
+
+// What the call that did not read at `скобка` read as its first argument, for the parentheses
+// there.
+void записать_первый(Парсер& парсер, std::size_t скобка, ПервыйАргумент& первый) {
+  if (!первый.прочитан) return;
+  const std::uint32_t номер = парсер.пробы.завести(скобка + 1, ключ_первого);
+  if (номер == 0) return;
+  const std::uint32_t итог =
+      первый.узел ? парсер.пробы.сохранить(std::move(*первый.узел)) : парсер.пробы.сохранить(*первый.ошибка);
+  ЗаписьПробы& запись = парсер.пробы[номер];
+  запись.успех = первый.узел.has_value();
+  запись.конец = static_cast<std::uint32_t>(первый.конец);
+  запись.уровней = static_cast<std::uint32_t>(первый.уровней);
+  запись.итог = итог;
+}
+
+// The expression in the parentheses just opened, when a call that did not read read it first
+// and reading it from here stays within the limit as it did.
+std::optional<ИтогВыражения> прочитанное_в_скобках(Парсер& парсер) {
+  const std::uint32_t номер = парсер.пробы.найти(парсер.позиция, ключ_первого);
+  if (номер == 0) return std::nullopt;
+  const ЗаписьПробы& запись = парсер.пробы[номер];
+  if (Парсер::за_пределом(парсер.глубина + запись.уровней)) return std::nullopt;
+  if (!запись.успех) return ИтогВыражения(Неудача{парсер.пробы.ошибка(запись.итог)});
+  парсер.позиция = запись.конец;
+  return ИтогВыражения(парсер.пробы.выражение(запись.итог));
+}
+
+// `<типы>(аргументы)` from the current `<`, whose list ends at the `(` at `скобка`; without
+// building the types when `без_типов`.
+ИтогШага прочитать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов, std::size_t скобка, bool без_типов,
+                                 ПервыйАргумент& первый) {
+  if (без_типов) {
+    парсер.позиция = скобка;
+  } else {
+    auto типы = разобрать_типы_в_угловых_скобках(парсер);
+    if (!типы) return Неудача{std::move(типы).error()};
+    вызов.типы = *типы;
+  }
+  парсер.пропустить();
+  ИтогШага прочитано = аргументы_в(парсер, вызов.аргументы, &первый);
   if (!прочитано) return прочитано;
   if (!парсер.совпасть(Номер::ЗакрКруглая)) return Неудача{ошибка_пробы(парсер)};
   return Пусто{};
@@ -68,8 +130,8 @@ std::optional<ОшибкаРазбора> ошибка_сравнения(Пар
   const bool приведение = тип_числа(после) && парсер.токен_впереди(2).вид.номер() == Номер::ОткрКруглая;
   const bool тип =
       (после >= Номер::Целое && после <= Номер::Верно) || после == Номер::Результат || после == Номер::Канал;
-  // A statement reads the comparison's right side one level deeper, where the limit may stop it.
-  if (!тип || приведение || парсер.за_пределом(парсер.глубина + 1)) return std::nullopt;
+  // A statement reads the comparison's right side one level deeper, where the limit stops it.
+  if (!тип || приведение || Парсер::за_пределом(парсер.глубина + 1)) return std::nullopt;
   парсер.пропустить();
   ОшибкаРазбора ошибка = парсер.ошибка_у_текущего_токена(сообщения_парсера::ожидалось_выражение(парсер.текущий().вид));
   --парсер.позиция;
@@ -78,34 +140,14 @@ std::optional<ОшибкаРазбора> ошибка_сравнения(Пар
 
 enum class Исход { Прочитан, НеПрочитан, Ошибка };
 
-// Whether the arguments in the brackets opening at `открывающая` are known not to read here,
-// without reading them: their brackets need more levels than the limit leaves, or nothing
-// reads them at all. The first is a nesting check that counts as made, the second holds at
-// every depth. Near the limit this keeps a call from reading far only to fail and have its
-// fallback read the same places again from another depth.
-bool аргументы_не_прочтутся(Парсер& парсер, std::size_t открывающая) {
-  const std::size_t уровень = парсер.глубина + 1;
-  const std::size_t запас = предел_вложенности - std::min(уровень, предел_вложенности);
-  const НужноВСкобках нужно = нужно_в_скобках(парсер, открывающая);
-  if (нужно.невозможно) return true;
-  if (нужно.уровней < 0 || static_cast<std::size_t>(нужно.уровней) <= запас) return false;
-  return парсер.за_пределом(уровень + static_cast<std::size_t>(нужно.уровней));
-}
-
-// A call already known to read or not from here; its record's checks count as made here.
-std::optional<bool> известный_вызов(Парсер& парсер, std::uint8_t ключ) {
-  const std::uint32_t номер = запись_чтения(парсер, ключ);
-  if (номер == 0) return std::nullopt;
-  return парсер.пробы[номер].успех;
-}
-
 // The one place besides statements where the parser goes back: a name followed by `<` is a
-// call with type arguments when the whole call reads, else the `<` is a comparison. Every
-// error inside is dropped, the nesting limit's too. What the call reads is recorded, so a
-// position is read again only from a depth its record does not hold for; a call is only read
-// when its list of types reads and `(` follows it, which the list's record tells without
-// reading it. A reading that fails gives back the nodes it built. Ошибка, with `ошибка` set,
-// when the comparison is known to fail at once.
+// call with type arguments when the whole call reads, else the `<` is a comparison. Its
+// errors are dropped but the nesting limit's, which ends the parse: the limit counts what the
+// text nests as the reading that reads it, and a call that reads is that reading. The
+// call is read only when its list of types reads and `(` follows it, which the list's record
+// tells without reading it. Types that would pass the limit are built only once the call has
+// read, to meet the limit. Ошибка, with `ошибка` set, when the comparison is known to fail
+// at once, or at the limit.
 Исход попробовать_типовой_вызов(Парсер& парсер, ТиповойВызов& вызов, std::optional<ОшибкаРазбора>& ошибка) {
   const std::size_t позиция = парсер.позиция;
   const СписокТиповВпереди список = список_типов_впереди(парсер);
@@ -113,33 +155,28 @@ std::optional<bool> известный_вызов(Парсер& парсер, st
       парсер.токены[список.конец].вид.номер() != Номер::ОткрКруглая) {
     return Исход::НеПрочитан;
   }
-  const std::uint8_t ключ = ключ_пробы(парсер, ВидПробы::ТиповойВызов);
-  const std::optional<bool> известен = известный_вызов(парсер, ключ);
-  if (известен == false) return Исход::НеПрочитан;
-  // Known to read, it is no tentative reading: nothing to go back to.
-  if (известен == true && прочитать_типовой_вызов(парсер, вызов)) return Исход::Прочитан;
-  if (известен == true) парсер.позиция = позиция;
   ошибка = ошибка_сравнения(парсер);
-  const std::size_t глубина = парсер.глубина;
-  const ПроверкиГлубины внешние = парсер.проверки;
-  парсер.проверки = ПроверкиГлубины{};
-  const Арена::Отметка отметка = парсер.арена.отметить();
-  bool прочитан = false;
-  const bool не_прочтутся = аргументы_не_прочтутся(парсер, список.конец);
-  // Found before the reading: one that never goes back gives its tokens back as it reads.
-  const std::size_t конец_скобок = после_скобок(парсер, список.конец);
-  if (!не_прочтутся) {
-    ПробноеЧтение проба(парсер, !ошибка);
-    ++парсер.вызовов_на_пробе;
-    прочитан = прочитать_типовой_вызов(парсер, вызов).has_value();
-    --парсер.вызовов_на_пробе;
+  const bool глубоко = Парсер::за_пределом(парсер.глубина + список.уровней);
+  ПервыйАргумент первый;
+  ИтогШага прочитан = Пусто{};
+  // Whether this reading met the limit.
+  const bool предел_до = std::exchange(парсер.предел_пройден, false);
+  {
+    ПробноеЧтение проба(парсер, !ошибка || глубоко);
+    прочитан = прочитать_типовой_вызов(парсер, вызов, список.конец, глубоко, первый);
   }
-  записать_чтение(парсер, позиция, глубина, ключ, прочитан, прочитан ? ПроверкиГлубины::везде : конец_скобок);
-  парсер.проверки.учесть(внешние);
+  const bool предел = парсер.предел_пройден;
+  парсер.предел_пройден = предел || предел_до;
+  if (глубоко && (прочитан || предел)) {
+    парсер.позиция = позиция;
+    ошибка = разобрать_типы_в_угловых_скобках(парсер).error();
+    return Исход::Ошибка;
+  }
   if (прочитан) return Исход::Прочитан;
-  вызов = ТиповойВызов{};
-  парсер.арена.вернуться_к(отметка);
+  if (предел) ошибка = std::move(прочитан).error();
   if (ошибка) return Исход::Ошибка;
+  записать_первый(парсер, список.конец, первый);
+  вызов = ТиповойВызов{};
   парсер.позиция = позиция;
   return Исход::НеПрочитан;
 }
@@ -267,6 +304,12 @@ std::optional<bool> известный_вызов(Парсер& парсер, st
 
 ИтогВыражения в_скобках(Парсер& парсер) {
   парсер.пропустить();
+  if (std::optional<ИтогВыражения> прочитанное = прочитанное_в_скобках(парсер)) {
+    if (!*прочитанное) return std::move(*прочитанное);
+    ИтогШага закрыт = парсер.ожидать(Номер::ЗакрКруглая, контекст::ЗакрывающаяСкобка);
+    if (!закрыт) return Неудача{std::move(закрыт).error()};
+    return std::move(*прочитанное);
+  }
   return выражение_до(парсер, Номер::ЗакрКруглая, контекст::ЗакрывающаяСкобка);
 }
 
@@ -389,13 +432,6 @@ std::string_view имя_токена_типа(ВидТокена::Номер н�
       "беззнак16", "беззнак32", "беззнак64", "дробное", "дробное32", "дробное64",
   };
   return имена[static_cast<std::size_t>(номер - Номер::Целое)];
-}
-
-Итог<СписокУзлов<УзелВыражения>, ОшибкаРазбора> разобрать_аргументы(Парсер& парсер) {
-  СписокУзлов<Узел> аргументы;
-  ИтогШага прочитаны = аргументы_в(парсер, аргументы);
-  if (!прочитаны) return Неудача{std::move(прочитаны).error()};
-  return аргументы;
 }
 
 ИтогВыражения разобрать_первичное(Парсер& парсер) {

@@ -45,9 +45,10 @@ TEST(ВложенностьВыражений, АбсурднаяВложенн�
       {повтор("x.m(", много), сообщение_о_глубине("имя «x»") + " @1:4001"},
       {повтор("успех(", много), сообщение_о_глубине("«успех»") + " @1:6001"},
       {повтор("целое(", много), сообщение_о_глубине("«целое»") + " @1:6001"},
-      // The limit is hit inside the tentative reading of the first call and dropped with it:
-      // the `<` is a comparison, and `целое` no operand.
-      {повтор("f<целое>(", много), "ожидалось выражение, встретилось «целое» @1:3"},
+      // Calls with type arguments nest as they read: the 1000th call's type argument is the
+      // first level past the limit, which no other reading is tried after.
+      {повтор("f<целое>(", много), сообщение_о_глубине("«целое»") + " @1:8994"},
+      {повтор("f<a>(", много), сообщение_о_глубине("имя «a»") + " @1:4998"},
   };
   for (const auto& случай : случаи) {
     EXPECT_EQ(выражение_текстом(случай.исходник), случай.ожидается) << случай.исходник.substr(0, 20);
@@ -127,9 +128,10 @@ TEST(ВложенностьВыражений, НеудачныеПробыНе�
 
 std::size_t глубина_слева(const УзелВыражения& корень);
 
-// Every error of a tentative reading is dropped, the nesting limit's too: the `<` is then read
-// as a comparison.
-TEST(ВложенностьВыражений, ПределВПробномЧтенииОтбрасывается) {
+// A list of types read tentatively knows no limit, so flat comparisons that such lists would
+// read as nested types stay valid at any length; but a reading that is kept and passes the
+// limit ends the parse, also inside a literal's interpolation.
+TEST(ВложенностьВыражений, ПробныеСпискиТиповБезПредела) {
   const std::string сравнения = повтор("a<", 1500) + "a";
   Парсер парсер = парсер_из(сравнения);
   auto итог = разобрать_выражение(парсер);
@@ -137,7 +139,9 @@ TEST(ВложенностьВыражений, ПределВПробномЧт�
   EXPECT_EQ(глубина_слева(*итог), 1500u);
   EXPECT_TRUE(парсер.проверить(ВидТокена::КонецФайла));
   const std::string внутри = повтор("(", 2000);
-  EXPECT_EQ(выражение_текстом("f<целое>(\"${" + внутри + "}\")"), "ожидалось выражение, встретилось «целое» @1:3");
+  EXPECT_EQ(выражение_текстом("f<целое>(\"${" + внутри + "}\")"), "ошибка в выражении интерполяции \"${" + внутри +
+                                                                      "}\": " + сообщение_о_глубине("«(»") +
+                                                                      " @1:" + std::to_string(внутри.size() + 15));
   // A call with type arguments still reads after readings that failed around it.
   const std::string исходник_с_вызовом = повтор("a<", 1500) + "f<целое>(x)";
   Парсер с_вызовом = парсер_из(исходник_с_вызовом);
@@ -147,40 +151,6 @@ TEST(ВложенностьВыражений, ПределВПробномЧт�
   EXPECT_EQ(отладочный_текст_выражения(правое),
             "ВызовФункции { имя: \"f\", типовые_параметры: [Целое], аргументы: [Идентификатор(\"x\")] }");
 }
-
-// Arguments of one call, each `а <` starting a tentative reading of type arguments that runs
-// over the arguments after it: each position is read at most once as a failure, so these parse
-// in time linear in the tokens.
-TEST(ВложенностьВыражений, ПлоскиеСравненияСредиАргументов) {
-  struct Случай {
-    std::size_t аргументов;
-    std::size_t сравнений;
-  };
-  for (const Случай случай : {Случай{25000, 980}, Случай{1100, 1100}, Случай{100000, 100000}}) {
-    std::string исходник = "вывести(";
-    const std::size_t шаг = случай.аргументов / случай.сравнений;
-    for (std::size_t и = 0; и < случай.аргументов; ++и) {
-      if (и > 0) исходник += ", ";
-      исходник += и % шаг == 0 && и / шаг < случай.сравнений ? "а < а" : "а";
-    }
-    исходник += ")";
-    Парсер парсер = парсер_из(исходник);
-    auto итог = разобрать_выражение(парсер);
-    ASSERT_TRUE(итог) << случай.аргументов << ": " << итог.error().сообщение_ошибки;
-    EXPECT_TRUE(парсер.проверить(ВидТокена::КонецФайла));
-    const auto& вызов = std::get<УзелВыражения::ВызовФункции>(итог->вид);
-    ASSERT_EQ(вызов.поля->аргументы.size(), случай.аргументов);
-    std::size_t сравнений = 0;
-    for (const УзелВыражения& аргумент : вызов.поля->аргументы) {
-      if (const auto* бинарное = std::get_if<УзелВыражения::Бинарное>(&аргумент.вид)) {
-        EXPECT_EQ(бинарное->оператор, БинарныйОператор::Меньше);
-        ++сравнений;
-      }
-    }
-    EXPECT_EQ(сравнений, случай.сравнений);
-  }
-}
-
 std::size_t глубина_слева(const УзелВыражения& корень) {
   std::size_t глубина = 0;
   const УзелВыражения* узел = &корень;

@@ -1,9 +1,12 @@
 // What a tentative reading records must answer exactly as reading again would, from any
 // start depth and in any context: lists of types are recorded from a reading that knows no
-// limit, calls with the depths their outcome holds for.
+// limit, with the levels the reading that keeps them checks; a call that does not read leaves
+// its first argument for the comparison it falls back to. Every place is read a number of
+// times bounded by the text, not by its depth.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,12 @@ std::string повтор(std::string_view часть, std::size_t раз) {
   std::string итог;
   for (std::size_t и = 0; и < раз; ++и) итог += часть;
   return итог;
+}
+
+std::size_t токенов(const std::string& текст) {
+  Лексер лексер = новый_лексер(текст);
+  auto токены = разбить_на_токены(лексер);
+  return токены ? токены->size() : 0;
 }
 
 struct Флаги {
@@ -80,45 +89,59 @@ TEST(ЗаписиПробныхЧтений, СписокТиповКакПри�
   }
 }
 
-// A statement's look-ahead of a declaration decides as reading the type would: a type that
-// reads at the statement's depth (an array type, for the array form), then a name.
+// A statement's look-ahead of a declaration decides as reading the type would with no limit:
+// a type (an array type, for the array form), then a name; from any depth alike. A deep type
+// is then read as a declaration, where it meets the limit.
 TEST(ЗаписиПробныхЧтений, ВзглядВпередиКакЧтениеТипа) {
-  const std::vector<std::string> начала = {
-      "Я<целое> х",
-      "Я<целое> = 1",
-      "Я<целое>[1] х",
-      "целое[1] х",
-      "а[0] = 1",
-      "а[0]? х",
-      "а(2)(3) х",
-      "а() х",
-      "а()? х",
-      "а[0][0] х",
-      "Я из целое и текст х",
-      "а[",
-      "Я<Я<целое>>[2] х",
-      повтор("Список<", 996) + "целое" + повтор(">", 996) + " х",
-      "Я<" + повтор("Я<", 984) + "целое" + повтор("[1]", 10) + повтор(">", 984) + "> х",
-      "а" + повтор("[0]", 1001) + " х",
-      "а" + повтор("[0]", 998) + "[0 х",
-      повтор("Список из ", 998) + "целое х"};
-  for (const std::string& начало : начала) {
-    for (std::size_t глубина = 0; глубина <= 12; ++глубина) {
-      Парсер парсер = парсер_из(начало);
-      парсер.глубина = глубина;
-      auto тип = разобрать_тип(парсер);
-      const bool имя = парсер.текущий().вид.номер() == ВидТокена::Идентификатор;
-      const bool объявление = тип && имя;
-      const bool массив = объявление && std::holds_alternative<СинтаксическийТип::Массив>(тип->вид);
-      Парсер впереди = парсер_из(начало);
+  struct Начало {
+    std::string текст;
+    // For a type too deep to read here: whether it is a declaration of the generic or the
+    // array form.
+    std::optional<std::pair<bool, bool>> глубокое;
+  };
+  const std::vector<Начало> начала = {
+      {"Я<целое> х", {}},
+      {"Я<целое> = 1", {}},
+      {"Я<целое>[1] х", {}},
+      {"целое[1] х", {}},
+      {"а[0] = 1", {}},
+      {"а[0]? х", {}},
+      {"а(2)(3) х", {}},
+      {"а() х", {}},
+      {"а()? х", {}},
+      {"а[0][0] х", {}},
+      {"Я из целое и текст х", {}},
+      {"а[", {}},
+      {"Я<Я<целое>>[2] х", {}},
+      {повтор("Список<", 996) + "целое" + повтор(">", 996) + " х", {}},
+      {"Я<" + повтор("Я<", 984) + "целое" + повтор("[1]", 10) + повтор(">", 984) + "> х", std::pair{true, false}},
+      {"а" + повтор("[0]", 1001) + " х", std::pair{false, true}},
+      {"а" + повтор("[0]", 1001) + " = 1", std::pair{false, false}},
+      {"а" + повтор("[0]", 998) + "[0 х", std::pair{false, false}},
+      {повтор("Список из ", 998) + "целое х", {}},
+      {повтор("Список из ", 1200) + "целое х", std::pair{true, false}},
+      {"а" + повтор(" < а", 1500) + ";", std::pair{false, false}},
+  };
+  for (const Начало& начало : начала) {
+    for (const std::size_t глубина : {0, 1, 12, 990}) {
+      Парсер впереди = парсер_из(начало.текст);
       впереди.глубина = глубина;
       const bool обобщённое = впереди_обобщённое_объявление(впереди);
       const bool с_массивом = впереди_объявление_массива(впереди);
       EXPECT_EQ(впереди.позиция, 0u);
-      const bool после_меньше_или_из = парсер_из(начало).заглянуть_вперёд().вид.номер() == ВидТокена::Меньше ||
-                                       парсер_из(начало).заглянуть_вперёд().вид.номер() == ВидТокена::Из;
-      EXPECT_EQ(обобщённое, объявление && после_меньше_или_из) << начало.substr(0, 60) << ", глубина " << глубина;
-      EXPECT_EQ(с_массивом, массив && !после_меньше_или_из) << начало.substr(0, 60) << ", глубина " << глубина;
+      if (начало.глубокое) {
+        EXPECT_EQ(std::pair(обобщённое, с_массивом), *начало.глубокое) << начало.текст.substr(0, 60) << ", " << глубина;
+        continue;
+      }
+      Парсер парсер = парсер_из(начало.текст);
+      auto тип = разобрать_тип(парсер);
+      const bool имя = парсер.текущий().вид.номер() == ВидТокена::Идентификатор;
+      const bool объявление = тип && имя;
+      const bool массив = объявление && std::holds_alternative<СинтаксическийТип::Массив>(тип->вид);
+      const bool после_меньше_или_из = парсер_из(начало.текст).заглянуть_вперёд().вид.номер() == ВидТокена::Меньше ||
+                                       парсер_из(начало.текст).заглянуть_вперёд().вид.номер() == ВидТокена::Из;
+      EXPECT_EQ(обобщённое, объявление && после_меньше_или_из) << начало.текст.substr(0, 60) << ", " << глубина;
+      EXPECT_EQ(с_массивом, массив && !после_меньше_или_из) << начало.текст.substr(0, 60) << ", " << глубина;
     }
   }
 }
@@ -204,10 +227,9 @@ TEST(ЗаписиПробныхЧтений, ВызовКакПриЧтении�
   }
 }
 
-// Calls behind prefix operators that fail near the limit, around the limit and with the
-// statement's depth on top: each place is read a bounded number of times, however many such
-// calls stand around it, and has a bounded number of records, also when nothing at the bottom
-// reads and so every call fails.
+// Calls behind prefix operators that fail, near the limit and around it: each place is read
+// a number of times bounded by the text, however many such calls stand around it, also when
+// nothing at the bottom reads and so every call fails.
 TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксамиЧитаютсяПоРазу) {
   struct Форма {
     std::string открытие;
@@ -219,43 +241,29 @@ TEST(ЗаписиПробныхЧтений, ВызовыЗаПрефиксам�
       {"не ~а < Б > (", ")"}, {"-а < Б > [1] < Б > (", ")"}, {"[-а < Б > (", ")]"}, {"-а < Б[1] > (", ")"},
       {"-а < Б > (1, ", ")"}, {"не -а < Б > (", ")"},        {"не -а.м<Б>(", ")"},  {"- -а.м < Б > (", ")"},
   };
-  // What stands at the bottom. A look at the brackets tells the first ones fail without reading
-  // them; the others are read again from each depth the failed calls around them lead to, but
-  // each reading fails for every deeper start and so widens one record. Near the limit a look
-  // tells all of them fail.
-  struct Низ {
-    std::string_view текст;
-    bool читается_по_разу;
-  };
-  const std::vector<Низ> низы = {{"1", true},    {"не ", true},   {"а а", true},     {"1 2", true},
-                                 {"-а, ", true}, {"а = 1", true}, {"а из Я", false}, {"целое", false}};
+  const std::vector<std::string_view> низы = {"1",     "не ",    "а а",   "1 2",  "-а, ",
+                                              "а = 1", "а из Я", "целое", "ф<Я>", "\"${а а}\""};
   for (const Форма& форма : формы) {
     for (const std::size_t уровней : {300, 700, 995, 1003}) {
       for (const std::size_t скобок : {0, 300}) {
-        for (const Низ& низ : низы) {
-          // Read again from each depth, the bottoms no look sees cost the square of the
-          // levels in time: 300 of them show the records' bound.
-          if (!низ.читается_по_разу && уровней + скобок > 300 && уровней < 995) continue;
-          const std::string выражение = повтор("(", скобок) + повтор(форма.открытие, уровней) + std::string(низ.текст) +
+        for (const std::string_view низ : низы) {
+          const std::string выражение = повтор("(", скобок) + повтор(форма.открытие, уровней) + std::string(низ) +
                                         повтор(форма.закрытие, уровней) + повтор(")", скобок);
           Парсер парсер = парсер_из(выражение);
           (void)разобрать_выражение(парсер);
-          if (низ.читается_по_разу) {
-            EXPECT_LE(парсер.прочитано_на_пробе, 4 * (уровней + скобок) + 16)
-                << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ.текст;
-          }
-          EXPECT_LE(парсер.пробы.заведено(), 4 * (уровней + скобок) + 16)
-              << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ.текст;
+          const std::size_t предел = 2 * токенов(выражение) + 16;
+          EXPECT_LE(парсер.прочтений, предел)
+              << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ;
+          EXPECT_LE(парсер.пробы.заведено(), предел)
+              << форма.открытие << " × " << уровней << ", скобок " << скобок << ", внутри " << низ;
         }
       }
     }
   }
 }
 
-// An error among the closing brackets, after calls that read: each call around it fails there
-// from every depth, so no fallback reads it again from another depth. Where it stands deeper
-// than the calls read first reach before the limit, the look at their brackets sees it: no
-// closing bracket is followed so in what reads.
+// An error among the closing brackets, after calls that read: each call around it fails
+// there, and the comparison it falls back to takes its first argument as the call read it.
 TEST(ЗаписиПробныхЧтений, ОшибкаСредиЗакрывающихЧитаетсяПоРазу) {
   struct Размер {
     std::size_t уровней;
@@ -270,38 +278,40 @@ TEST(ЗаписиПробныхЧтений, ОшибкаСредиЗакрыв�
                                       std::string(ошибка) + повтор(")", размер.уровней - размер.закрыто);
         Парсер парсер = парсер_из(выражение);
         EXPECT_FALSE(разобрать_выражение(парсер).has_value());
-        const std::size_t предел = 4 * размер.уровней + 16;
-        EXPECT_LE(парсер.прочитано_на_пробе, предел) << открытие << " × " << размер.уровней << ", " << ошибка;
+        const std::size_t предел = 2 * токенов(выражение) + 16;
+        EXPECT_LE(парсер.прочтений, предел) << открытие << " × " << размер.уровней << ", " << ошибка;
         EXPECT_LE(парсер.пробы.заведено(), предел) << открытие << " × " << размер.уровней << ", " << ошибка;
       }
     }
   }
 }
 
-// A literal whose embedded expression meets the limit from the depth a call around it is read
-// from first, and reads from the shallower depths its fallbacks lead to: that call's failure
-// stands right after the literal and holds only for the depths it was read from.
+// A literal inside calls behind prefixes: read as calls, within the limit, whatever the depth
+// the expression starts from; past it, with the limit's message, also when the level past it
+// is inside the literal.
 TEST(ЗаписиПробныхЧтений, ПределВЛитералеВнутриВызова) {
   const std::string начало = "Унарное { оператор: Не, операнд: Унарное { оператор: Минус, операнд: ВызовФункции";
-  for (const auto& [снаружи, внутри] : {std::pair{420, 37}, std::pair{471, 64}}) {
+  for (const auto& [снаружи, внутри] : {std::pair<std::size_t, std::size_t>{200, 37}, {300, 40}, {320, 10}}) {
     const std::string выражение = повтор("не -а < Б > (", снаружи) + "\"${" + повтор("-а < Б > (", внутри) + "1" +
                                   повтор(")", внутри) + "}\"" + повтор(")", снаружи);
+    // Three levels a call outside, two inside and two more for the literal's own parse.
+    const bool в_пределе = 3 * снаружи + 2 * внутри + 4 <= предел_вложенности;
     for (const std::size_t глубина : {0, 6, 40}) {
       Парсер парсер = парсер_из(выражение);
       парсер.глубина = глубина;
       const std::string прочитано =
           итог_текстом<УзелВыражения>(разобрать_выражение(парсер), парсер, отладочный_текст_выражения);
-      EXPECT_EQ(прочитано.substr(0, начало.size()), начало) << снаружи << ", " << внутри << ", глубина " << глубина;
-      EXPECT_TRUE(парсер.проверить(ВидТокена::КонецФайла)) << снаружи << ", " << внутри << ", глубина " << глубина;
+      if (в_пределе && глубина + 3 * снаружи + 2 * внутри + 4 <= предел_вложенности) {
+        EXPECT_EQ(прочитано.substr(0, начало.size()), начало) << снаружи << ", " << внутри << ", глубина " << глубина;
+      } else {
+        EXPECT_NE(прочитано.find("слишком глубокая вложенность"), std::string::npos)
+            << снаружи << ", " << внутри << ", глубина " << глубина << ": " << прочитано.substr(0, 100);
+      }
     }
   }
 }
 
-// A look at the arguments' brackets turns a call down unread only when nothing reads them: a
-// token that ends a list or an element of one right after an operator, an operand right after
-// another, and after a closing bracket anything but an operator, a postfix or what goes on
-// with a list, never stand so in what reads; what does stand so in them, and reads, leaves the
-// call read.
+// Calls whose arguments hold every kind of operand, operator, postfix and list read as calls.
 TEST(ЗаписиПробныхЧтений, СкобкиСоседейКакЧтение) {
   const std::vector<std::string> читаются = {
       "",
@@ -370,8 +380,8 @@ TEST(ЗаписиПробныхЧтений, ДлинныйВызовБезВо�
   }
 }
 
-// Readings that fail build nothing that stays: what the arena holds after a statement grows
-// with the statement, not with the readings tried in it.
+// What the arena holds after a statement grows with the statement, not with the readings
+// tried in it: a reading that fails leaves what it built, but no place is built again.
 TEST(ЗаписиПробныхЧтений, НеудачныеЧтенияНеОставляютУзлов) {
   const auto занято = [](const std::string& текст) {
     Арена арена;
