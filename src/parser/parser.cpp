@@ -45,7 +45,7 @@ void Парсер::отпустить_пройденное() {
     return;
   }
   токены.отпустить_до(позиция);
-  // A tentative reading that never goes back still records its outcome at its start.
+  // What a tentative reading under way records stays until it ends.
   пробы.отпустить_до(пробных_чтений > 0 ? начало_пробных : позиция);
 }
 

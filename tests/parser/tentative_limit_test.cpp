@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "across_pieces.h"
+#include "parser/program.h"
 #include "source_parse.h"
 #include "tree_text.h"
 
@@ -30,12 +32,21 @@ std::size_t столбец(const std::string& строка, std::size_t байт
 
 const std::string начало_программы = "функция ф<Т>(Т х): верно\n  вернуть да;\nконец\nфункция г()\n";
 
-// Whether the program parses with `ф<…>(…)` read as a call with type arguments, or its error.
-std::string исход(const std::string& строка_тела) {
-  auto программа = программа_из(начало_программы + строка_тела + "\nконец\n");
+std::string исход_программы(const Итог<Программа, ОшибкаРазбора>& программа) {
   if (!программа) return текст_ошибки(программа.error());
-  const std::string текст = текст_программы(программа->программа);
+  const std::string текст = текст_программы(*программа);
   return текст.find("ВызовФункции { имя: \"ф\", типовые_параметры: [") != std::string::npos ? "вызов" : "без вызова";
+}
+
+// Whether the program parses with `ф<…>(…)` read as a call with type arguments, or its error;
+// alike across the token list's pieces.
+std::string исход(const std::string& строка_тела) {
+  const std::string текст = начало_программы + строка_тела + "\nконец\n";
+  auto программа = программа_из(текст);
+  const std::string итог =
+      программа ? исход_программы(программа->программа) : исход_программы(Неудача{программа.error()});
+  сверить_на_стыках_кусков(текст, итог, [](Парсер& парсер) { return исход_программы(разобрать_программу(парсер)); });
+  return итог;
 }
 
 std::string ошибка_в_строке(const std::string& строка_тела, std::size_t байт, const std::string& сообщение) {
