@@ -71,6 +71,7 @@ class Program:
         self.functions = []  # (name, parameter count)
         self.structs = []  # (name, fields)
         self.scope = []
+        self.returns = False  # whether the function being written returns a value
 
     def name(self, stem):
         return stem + str(self.rng.randrange(1000))
@@ -80,8 +81,10 @@ class Program:
         ints = [n for n, t in self.scope if t == "целое"]
         if depth > 3 or pick < 0.3:
             return r.choice(ints) if ints and r.random() < 0.7 else str(r.randrange(100))
-        if pick < 0.55:
-            return f"{self.integer(depth + 1)} {r.choice(self.BINARY)} {self.integer(depth + 1)}"
+        if pick < 0.55:  # the bit operators bind looser than comparisons
+            op = r.choice(self.BINARY)
+            text = f"{self.integer(depth + 1)} {op} {self.integer(depth + 1)}"
+            return f"({text})" if op in "&|^" else text
         if pick < 0.62:
             return f"({self.integer(depth + 1)})"
         if pick < 0.68:
@@ -89,7 +92,7 @@ class Program:
         if pick < 0.74:
             return f"ф<целое>({self.integer(depth + 1)})" if r.random() < 0.5 else f"ф из целое({self.integer(depth + 1)})"
         if pick < 0.8:
-            return f"{r.choice(NUMBER_TYPES[:5])}({self.integer(depth + 1)})"
+            return f"целое({r.choice(['', 'целое8', 'дробное'])}({self.integer(depth + 1)}))"
         if pick < 0.85:
             op = r.choice(["наложить_маску", "включить_биты", "переключить_биты", "сдвинуть_влево"])
             return f"{op}({self.integer(depth + 1)}, {self.integer(depth + 1)})"
@@ -118,7 +121,7 @@ class Program:
         r = self.rng
         ints = [n for n, t in self.scope if t == "целое"] or ["0"]
         parts = ["сумма: ", "${" + self.integer(2) + "}", "%(" + self.integer(2) + ")%", "%" + r.choice(ints) + "%",
-                 "$" + r.choice(ints), "100%%", "$", "%", " и ", "\\n"]
+                 "$" + r.choice(ints), "100%%", "$ ", "% ", " и ", "\\n"]
         return '"' + "".join(r.choice(parts) for _ in range(r.randrange(1, 5))) + '"'
 
     def declare(self, name, kind):
@@ -140,9 +143,11 @@ class Program:
             arrays = [n for n, t in self.scope if t == "массив"] or ["[1, 2, 3]"]
             loop = f"для каждого з{depth} в {r.choice(arrays)}\n"
             self.declare(f"з{depth}", "целое")
-            return pad + loop + self.block(depth + 1, True) + pad + "конец\n"
+            loop += self.block(depth + 1, True)
+            self.scope.pop()
+            return pad + loop + pad + "конец\n"
         if depth < 3 and pick < 0.25:
-            return pad + "параллельно" + r.choice(["", " детерминировано"]) + "\n" + self.block(depth + 1, in_loop) + pad + "конец\n"
+            return pad + "параллельно" + r.choice(["", " детерминировано"]) + "\n" + self.block(depth + 1) + pad + "конец\n"
         if pick < 0.27 and in_loop:
             return pad + r.choice(["прервать;", "продолжить;"]) + "\n"
         if pick < 0.45:
@@ -171,7 +176,7 @@ class Program:
             ints = [n for n, t in self.scope if t == "целое"]
             if ints:
                 return pad + f"{r.choice(ints)} = {self.integer()};\n"
-        if pick < 0.7:
+        if pick < 0.7 and self.returns:
             return pad + f"вернуть {self.integer()};\n"
         if pick < 0.8 and self.structs:
             structs = [n for n, t in self.scope if t == "структура"]
@@ -201,7 +206,7 @@ class Program:
         if generic:
             header = f"функция {name}<Т>({', '.join('Т ' + p for p in parameters) or 'Т х'}): Т\n"
             return header + f"  вернуть {parameters[0] if parameters else 'х'};\nконец\n"
-        self.scope = [(p, "целое") for p in parameters]
+        self.scope, self.returns = [(p, "целое") for p in parameters], True
         header = f"функция {name}({', '.join('целое ' + p for p in parameters)}){r.choice([': целое', ' -> целое'])}\n"
         text = header + self.block(0) + f"  вернуть {self.integer()};\nконец\n"
         self.functions.append((name, len(parameters)))
@@ -209,10 +214,10 @@ class Program:
 
     def build(self, size):
         r = self.rng
-        text = PRELUDE if r.random() < 0.8 else ""
+        text = PRELUDE
         while len(text) < size:
             text += self.struct() if r.random() < 0.25 else self.function()
-        self.scope = []
+        self.scope, self.returns = [], False
         return text + "функция главная()\n" + self.block(0) + "конец\n"
 
 
@@ -439,12 +444,12 @@ def in_print(expression):
 
 
 def interpolations(levels, parentheses):
-    """`levels` texts, each interpolating the next inside `parentheses` brackets: the quotes
-    of each level are escaped once more than those around it."""
+    """`levels` texts, each interpolating the next inside `parentheses` brackets: each level
+    escapes the quotes and backslashes of the one inside once more."""
     text = "а"
-    for level in range(levels):
-        quote = "\\" * (2 ** level - 1) + '"'
-        text = quote + "${" + "(" * parentheses + text + ")" * parentheses + "}" + quote
+    for _ in range(levels):
+        inner = text.replace("\\", "\\\\").replace('"', '\\"')
+        text = '"${' + "(" * parentheses + inner + ")" * parentheses + '}"'
     return text
 
 
