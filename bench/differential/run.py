@@ -30,13 +30,9 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate  # noqa: E402
+from measure import frame  # noqa: E402  put on the path by generate
 
 REQUESTS = ["textDocument/hover", "textDocument/definition"]
-
-
-def frame(message):
-    body = json.dumps(message, ensure_ascii=False).encode()
-    return b"Content-Length: %d\r\n\r\n" % len(body) + body
 
 
 def read_frames(stream, into):
@@ -65,7 +61,6 @@ class Server:
 
     def __init__(self, path, timeout):
         self.path, self.timeout, self.process = path, timeout, None
-        self.next_id = 0
 
     def start(self):
         self.process = subprocess.Popen([self.path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -99,16 +94,14 @@ class Server:
         self.stopped = False
         self.watchdog = threading.Timer(self.timeout, self.stop)
         self.watchdog.start()
-        self.ids = []
         document = {"uri": uri}
         messages = [{"jsonrpc": "2.0", "method": "textDocument/didOpen",
                      "params": {"textDocument": {"uri": uri, "languageId": "tuvra", "version": 1, "text": text}}}]
-        for line, character in positions:
-            for method in REQUESTS:
-                self.next_id += 1
-                self.ids.append(self.next_id)
-                messages.append({"jsonrpc": "2.0", "id": self.next_id, "method": method, "params": {
-                    "textDocument": document, "position": {"line": line, "character": character}}})
+        # Every document's requests are numbered from 1: all of them are answered before the next.
+        self.ids = list(range(1, len(positions) * len(REQUESTS) + 1))
+        for id_, (method, (line, character)) in zip(self.ids, [(m, p) for p in positions for m in REQUESTS]):
+            messages.append({"jsonrpc": "2.0", "id": id_, "method": method, "params": {
+                "textDocument": document, "position": {"line": line, "character": character}}})
         messages.append({"jsonrpc": "2.0", "method": "textDocument/didClose", "params": {"textDocument": document}})
         try:
             for message in messages:
@@ -172,8 +165,7 @@ def kind(record):
         return "no diagnostic"
     message = diagnostics[0]["message"]
     semantic = message.startswith("[без точной позиции] ")
-    message = message.removeprefix("[без точной позиции] ")
-    if message.startswith("слишком"):
+    if re.search("слишком (глубокая|много|длинное)", message):  # also inside an interpolation's message
         return "semantic limit message" if semantic else "limit message"
     if semantic:
         return "semantic message"
@@ -268,7 +260,7 @@ def main():
                 identical += 1
             else:
                 key = (family(name), found)
-                folder = folders.setdefault(key, os.path.join(arguments.out, "examples", f"{len(folders):03d}"))
+                folder = folders.setdefault(key, os.path.join(arguments.out, "examples", f"{len(folders):03d}-{key[0]}"))
                 if len(classes[key]) < arguments.examples:
                     write_example(folder, source, name, old, new)
                 classes[key].append(name)
