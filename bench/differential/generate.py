@@ -31,7 +31,6 @@ KEYWORDS = set(
     "результат успех ошибка слабая неизменно ссылка параллельно детерминировано канал это прервать продолжить "
     "конец из целое целое8 целое16 целое32 целое64 беззнак8 беззнак16 беззнак32 беззнак64 дробное дробное32 "
     "дробное64 текст верно и или не меньше больше да нет неуказано".split())
-NUMBER_TYPES = "целое целое8 целое16 целое32 целое64 беззнак8 беззнак16 беззнак32 беззнак64 дробное дробное32 дробное64".split()
 TOKEN = re.compile(r'"(?:\\.|[^"\\])*"?|//[^\n]*|/\*.*?(?:\*/|$)|\d+(?:\.\d+)?|[^\W\d]\w*|[=!<>]=|&&|\|\||->|\S',
                    re.S)
 NAME = re.compile(r"[^\W\d]\w*")
@@ -90,7 +89,7 @@ class Program:
         if pick < 0.68:
             return r.choice(["-", "~", "- "]) + self.integer(depth + 1)
         if pick < 0.74:
-            return f"ф<целое>({self.integer(depth + 1)})" if r.random() < 0.5 else f"ф из целое({self.integer(depth + 1)})"
+            return r.choice(["ф<целое>(", "ф из целое("]) + self.integer(depth + 1) + ")"
         if pick < 0.8:
             return f"целое({r.choice(['', 'целое8', 'дробное'])}({self.integer(depth + 1)}))"
         if pick < 0.85:
@@ -135,7 +134,8 @@ class Program:
             head = f"если ({self.condition()})"
             text = pad + head + "\n" + self.block(depth + 1, in_loop)
             if r.random() < 0.4:
-                text += pad + r.choice(["иначе\n", f"иначе если ({self.condition()})\n"]) + self.block(depth + 1, in_loop)
+                text += pad + r.choice(["иначе\n", f"иначе если ({self.condition()})\n"])
+                text += self.block(depth + 1, in_loop)
             return text + pad + "конец\n"
         if depth < 4 and pick < 0.18:
             return pad + f"пока ({self.condition()})\n" + self.block(depth + 1, True) + pad + "конец\n"
@@ -147,7 +147,8 @@ class Program:
             self.scope.pop()
             return pad + loop + pad + "конец\n"
         if depth < 3 and pick < 0.25:
-            return pad + "параллельно" + r.choice(["", " детерминировано"]) + "\n" + self.block(depth + 1) + pad + "конец\n"
+            head = "параллельно" + r.choice(["", " детерминировано"])
+            return pad + head + "\n" + self.block(depth + 1) + pad + "конец\n"
         if pick < 0.27 and in_loop:
             return pad + r.choice(["прервать;", "продолжить;"]) + "\n"
         if pick < 0.45:
@@ -338,8 +339,10 @@ def mutate(rng, text):
         kind = rng.choice(["delete", "duplicate", "swap", "insert", "char"])
         if not tokens or kind == "char":
             at = rng.randrange(len(text) + 1)
-            character = chr(rng.choice([rng.randrange(32, 0x500), rng.randrange(0xD800), rng.randrange(0xE000, 0x110000)]))
-            text = rng.choice([text[:at] + text[at + 1:], text[:at] + text[at:at + 1] + text[at:], text[:at] + character + text[at:]])
+            character = chr(rng.choice([rng.randrange(32, 0x500), rng.randrange(0xD800),
+                                        rng.randrange(0xE000, 0x110000)]))
+            text = rng.choice([text[:at] + text[at + 1:], text[:at] + text[at:at + 1] + text[at:],
+                               text[:at] + character + text[at:]])
             continue
         i = rng.randrange(len(tokens))
         start, end = tokens[i]
@@ -457,7 +460,7 @@ def blocks(opening, closing):
     return lambda n: "  " + opening * n + "а = 1;\n" + closing * n
 
 
-def prefixed(bottom, prefix="- -а < Я > ("):
+def prefixed(bottom, prefix="- -а < Б > ("):
     return in_print(lambda n: prefix * n + bottom + ")" * n)
 
 
@@ -496,6 +499,7 @@ DEEP_CONSTRUCTS = {
     "interpolations_split": in_print(lambda n: interpolations(1 + n % 9, n // (1 + n % 9))),
     "interpolations_full": in_print(lambda n: interpolations(2 + n % 4, n)),
     "prefixed_calls": prefixed("1"),
+    "prefixed_calls_declared_type": prefixed("1", "- -а < Я > ("),
     "prefixed_calls_from_error": prefixed("а из Я"),
     "prefixed_calls_type_word": prefixed("целое"),
     "prefixed_calls_generic_no_call": prefixed("ф<Я>"),

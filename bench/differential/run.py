@@ -181,7 +181,7 @@ def difference(old, new):
     old_kind, new_kind = kind(old), kind(new)
     if old_kind != new_kind:
         return f"{old_kind} → {new_kind}"
-    parts = ["diagnostic"] + [f"{r.split('/')[1]} at {where}" for where in ("first name", "last name") for r in REQUESTS]
+    parts = ["diagnostic"] + [f"{r.split('/')[1]} at {where} name" for where in ("first", "last") for r in REQUESTS]
     changed = [p for p, a, b in zip(parts, old["answers"], new["answers"]) if a != b]
     return f"{old_kind}, {' and '.join(changed)} differ"
 
@@ -248,6 +248,7 @@ def main():
     classes = collections.defaultdict(list)
     folders = {}
     outcomes = {"old": collections.Counter(), "new": collections.Counter()}
+    unanswered = {"old": [], "new": []}
     identical = 0
     with multiprocessing.Pool(arguments.jobs, start_worker, (*servers, arguments.timeout)) as pool:
         results = pool.imap(check, sources, chunksize=8)
@@ -255,12 +256,14 @@ def main():
             for side, record in (("old", old), ("new", new)):
                 if record["outcome"] != "answered":
                     outcomes[side][f"{family(name)}: {record['outcome']}"] += 1
+                    unanswered[side].append(name)
             found = difference(old, new)
             if found is None:
                 identical += 1
             else:
                 key = (family(name), found)
-                folder = folders.setdefault(key, os.path.join(arguments.out, "examples", f"{len(folders):03d}-{key[0]}"))
+                folder = os.path.join(arguments.out, "examples", f"{len(folders):03d}-{key[0]}")
+                folder = folders.setdefault(key, folder)
                 if len(classes[key]) < arguments.examples:
                     write_example(folder, source, name, old, new)
                 classes[key].append(name)
@@ -273,6 +276,7 @@ def main():
         "old": servers[0], "new": servers[1], "documents": len(sources), "identical": identical,
         "different": len(sources) - identical, "seconds": round(seconds, 1), "jobs": arguments.jobs,
         "not_answered": {side: dict(sorted(c.items())) for side, c in outcomes.items()},
+        "not_answered_documents": unanswered,
         "classes": [{"family": f, "class": c, "count": len(names), "folder": folders[(f, c)],
                      "examples": names[:arguments.examples]}
                     for (f, c), names in sorted(classes.items(), key=lambda item: -len(item[1]))],
