@@ -9,6 +9,7 @@
 #include "large_text.h"
 #include "protocol.h"
 #include "requests.h"
+#include "support/platform/heap.h"
 #include "support/platform/thread.h"
 #include "support/propagate.h"
 
@@ -68,6 +69,9 @@ constexpr std::size_t стек_сообщения = std::size_t{8} << 20;
 // its cache back: the next message finds the heap's free memory in one piece. Only a message on
 // a large text gets one: the others take too little for their scattered blocks to matter, and
 // a thread for each would cost them more than their own work.
+//
+// While a large text stays open its next message needs the memory this one freed; once the last
+// one is gone, the memory goes back to the system rather than stay with the server for its run.
 Итог<bool, ОшибкаСервера> обработать_в_своём_потоке(Соединение& соединение, Документы& документы, Message сообщение) {
   std::optional<Итог<bool, ОшибкаСервера>> итог;
   const std::function<void()> работа = [&] {
@@ -75,6 +79,7 @@ constexpr std::size_t стек_сообщения = std::size_t{8} << 20;
   };
   const bool большой = работа_с_большим_текстом(документы, сообщение);
   if (!большой || !платформа::выполнить_в_потоке(стек_сообщения, работа)) работа();
+  if (большой && !открыт_большой_текст(документы)) платформа::вернуть_свободную_память();
   return std::move(*итог);
 }
 
