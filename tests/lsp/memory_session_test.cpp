@@ -53,18 +53,28 @@ long малые_сбои(int pid) {
   return std::stol(поле);
 }
 
-long пик_кб(int pid) {
+// A figure of /proc/PID/status in KiB: "VmHWM:" the peak, "VmRSS:" what is resident now.
+long память_кб(int pid, const std::string& поле) {
   std::ifstream файл("/proc/" + std::to_string(pid) + "/status");
   for (std::string строка; std::getline(файл, строка);) {
-    if (строка.rfind("VmHWM:", 0) == 0) return std::stol(строка.substr(6));
+    if (строка.rfind(поле, 0) == 0) return std::stol(строка.substr(поле.size()));
   }
   return -1;
 }
 
-json изменение(const std::string& текст, int версия) {
+long пик_кб(int pid) { return память_кб(pid, "VmHWM:"); }
+
+json открытие(const std::string& текст, const std::string& адрес = uri) {
   return {{"jsonrpc", "2.0"},
-          {"method", "textDocument/didChange"},
-          {"params", {{"textDocument", {{"uri", uri}, {"version", версия}}}, {"contentChanges", {{{"text", текст}}}}}}};
+          {"method", "textDocument/didOpen"},
+          {"params", {{"textDocument", {{"uri", адрес}, {"languageId", "tuvra"}, {"version", 1}, {"text", текст}}}}}};
+}
+
+json изменение(const std::string& текст, int версия, const std::string& адрес = uri) {
+  return {
+      {"jsonrpc", "2.0"},
+      {"method", "textDocument/didChange"},
+      {"params", {{"textDocument", {{"uri", адрес}, {"version", версия}}}, {"contentChanges", {{{"text", текст}}}}}}};
 }
 
 json наведение(int id) {
@@ -74,27 +84,47 @@ json наведение(int id) {
           {"params", {{"textDocument", {{"uri", uri}}}, {"position", {{"line", 6}, {"character", 10}}}}}};
 }
 
-TEST(ПамятьСеанса, СообщениеБерётПамятьПрошлогоИПикНеРастёт) {
+json закрытие(const std::string& адрес) {
+  return {{"jsonrpc", "2.0"}, {"method", "textDocument/didClose"}, {"params", {{"textDocument", {{"uri", адрес}}}}}};
+}
+
+testing::AssertionResult начать(ПроцессСервера& сервер) {
+  if (!сервер.отправить(
+          {{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}}) ||
+      !сервер.отправить({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}}) ||
+      !сервер.следующее()) {
+    return testing::AssertionFailure() << "no handshake";
+  }
+  return testing::AssertionSuccess();
+}
+
+// Sends the notification and takes the diagnostics it brings: none.
+testing::AssertionResult уведомить(ПроцессСервера& сервер, const json& уведомление) {
+  if (!сервер.отправить(уведомление)) return testing::AssertionFailure() << "the server closed its input";
+  const auto ответ = сервер.следующее(std::chrono::seconds(60));
+  if (!ответ) return testing::AssertionFailure() << "no diagnostics";
+  if (!(*ответ)["params"]["diagnostics"].empty()) return testing::AssertionFailure() << ответ->dump();
+  return testing::AssertionSuccess();
+}
+
+// Why the figures of this build's server say nothing, or null.
+const char* без_замера() {
 #if !defined(__linux__)
-  GTEST_SKIP() << "figures from /proc";
+  return "figures from /proc";
 #endif
-  if (под_санитайзером) GTEST_SKIP() << "the sanitizers' allocator";
-  if (сервер_под_эмулятором()) GTEST_SKIP() << "the emulator's process";
+  if (под_санитайзером) return "the sanitizers' allocator";
+  if (сервер_под_эмулятором()) return "the emulator's process";
+  return nullptr;
+}
+
+TEST(ПамятьСеанса, СообщениеБерётПамятьПрошлогоИПикНеРастёт) {
+  if (const char* почему = без_замера()) GTEST_SKIP() << почему;
   // 50,000 lines, 1.3 MB: before the server kept one heap, a hover took some 900 fresh pages
   // and a didChange some 2,000.
   const std::string текст = документ(50'000);
   ПроцессСервера сервер;
-  ASSERT_TRUE(сервер.отправить(
-      {{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}}));
-  ASSERT_TRUE(сервер.отправить({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}}));
-  ASSERT_TRUE(сервер.следующее());
-  ASSERT_TRUE(сервер.отправить(
-      {{"jsonrpc", "2.0"},
-       {"method", "textDocument/didOpen"},
-       {"params", {{"textDocument", {{"uri", uri}, {"languageId", "tuvra"}, {"version", 1}, {"text", текст}}}}}}));
-  const auto открыт = сервер.следующее(std::chrono::seconds(60));
-  ASSERT_TRUE(открыт);
-  ASSERT_TRUE((*открыт)["params"]["diagnostics"].empty()) << открыт->dump();
+  ASSERT_TRUE(начать(сервер));
+  ASSERT_TRUE(уведомить(сервер, открытие(текст)));
 
   long пик_после_первых = 0;
   for (int круг = 0; круг < 8; ++круг) {
@@ -116,6 +146,23 @@ TEST(ПамятьСеанса, СообщениеБерётПамятьПрош�
     EXPECT_LT(сбоев_наведения, 256) << "round " << круг;
   }
   EXPECT_LE(пик_кб(сервер.pid()), пик_после_первых + 1024);
+}
+
+// What a large text's checks took goes back to the system once the text is closed, also what
+// the heap would keep free at its top for the next large text.
+TEST(ПамятьСеанса, ЗакрытыйБольшойТекстОставляетПрежнююПамять) {
+  if (const char* почему = без_замера()) GTEST_SKIP() << почему;
+  const std::string малый_uri = "file:///tmp/%D0%BC%D0%B0%D0%BB%D1%8B%D0%B9.код";
+  const std::string малый = документ(1'000);
+  ПроцессСервера сервер;
+  ASSERT_TRUE(начать(сервер));
+  ASSERT_TRUE(уведомить(сервер, открытие(малый, малый_uri)));
+  const long до = память_кб(сервер.pid(), "VmRSS:");
+  // 150,000 lines, 3.9 MB: its check takes some 35 MiB, less than the heap keeps free at its top.
+  ASSERT_TRUE(уведомить(сервер, открытие(документ(150'000))));
+  ASSERT_TRUE(уведомить(сервер, закрытие(uri)));
+  ASSERT_TRUE(уведомить(сервер, изменение(малый + "// 1\n", 2, малый_uri)));
+  EXPECT_LT(память_кб(сервер.pid(), "VmRSS:"), до + 10 * 1024);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "diagnostics.h"
+#include "large_text.h"
 #include "protocol.h"
 #include "requests.h"
+#include "support/platform/heap.h"
 #include "support/platform/thread.h"
 #include "support/propagate.h"
 
@@ -59,49 +61,25 @@ template <class T>
 
 // As much as the main thread has: threads of unchosen size get the same (see the top CMakeLists).
 constexpr std::size_t стек_сообщения = std::size_t{8} << 20;
-// Below this much text a message's memory is small beside the cost of a thread of its own.
-constexpr std::size_t большой_текст = std::size_t{1} << 20;
-
-// The text a notification brings, or 0; its params are converted and checked later.
-std::size_t длина_принесённого_текста(const Message& сообщение) {
-  const auto* n = std::get_if<Notification>(&сообщение);
-  if (n == nullptr || !n->params.is_object()) return 0;
-  const nlohmann::json* текст = nullptr;
-  if (n->method == "textDocument/didOpen") {
-    const auto документ = n->params.find("textDocument");
-    if (документ != n->params.end() && документ->is_object() && документ->contains("text"))
-      текст = &(*документ)["text"];
-  } else if (n->method == "textDocument/didChange") {
-    const auto изменения = n->params.find("contentChanges");
-    if (изменения != n->params.end() && изменения->is_array() && !изменения->empty() && изменения->back().is_object() &&
-        изменения->back().contains("text")) {
-      текст = &изменения->back()["text"];
-    }
-  }
-  return текст != nullptr && текст->is_string() ? текст->get_ref<const std::string&>().size() : 0;
-}
-
-bool работа_с_большим_текстом(const Документы& документы, const Message& сообщение) {
-  if (длина_принесённого_текста(сообщение) >= большой_текст) return true;
-  for (const auto& [uri, текст] : документы) {
-    if (текст.size() >= большой_текст) return true;
-  }
-  return false;
-}
 
 // A thread keeps some of the small blocks it frees in a cache of its own; to the heap they stay
 // in use wherever they lie. A thread that lived on would leave them scattered through the memory
 // a check of a large text freed, cutting it into pieces too small for the next message's large
 // buffers, which would then come fresh from the system on top of it. A thread that ends gives
-// its cache back: the next message finds the heap's free memory in one piece.
+// its cache back: the next message finds the heap's free memory in one piece. Only a message on
+// a large text gets one: the others take too little for their scattered blocks to matter, and
+// a thread for each would cost them more than their own work.
+//
+// While a large text stays open its next message needs the memory this one freed; once the last
+// one is gone, the memory goes back to the system rather than stay with the server for its run.
 Итог<bool, ОшибкаСервера> обработать_в_своём_потоке(Соединение& соединение, Документы& документы, Message сообщение) {
   std::optional<Итог<bool, ОшибкаСервера>> итог;
   const std::function<void()> работа = [&] {
     итог.emplace(обработать_сообщение(соединение, документы, std::move(сообщение)));
   };
-  if (!работа_с_большим_текстом(документы, сообщение) || !платформа::выполнить_в_потоке(стек_сообщения, работа)) {
-    работа();
-  }
+  const bool большой = работа_с_большим_текстом(документы, сообщение);
+  if (!большой || !платформа::выполнить_в_потоке(стек_сообщения, работа)) работа();
+  if (большой && !открыт_большой_текст(документы)) платформа::вернуть_свободную_память();
   return std::move(*итог);
 }
 

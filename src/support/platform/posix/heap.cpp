@@ -28,4 +28,11 @@ void подготовить_кучу() {
 #endif
 }
 
+void вернуть_свободную_память() {
+#if defined(__GLIBC__)
+  // Not only the top: the whole pages inside free blocks below live blocks go back as well.
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace тувра::платформа
