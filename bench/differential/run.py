@@ -278,7 +278,7 @@ def main():
         "not_answered": {side: dict(sorted(c.items())) for side, c in outcomes.items()},
         "not_answered_documents": unanswered,
         "classes": [{"family": f, "class": c, "count": len(names), "folder": folders[(f, c)],
-                     "examples": names[:arguments.examples]}
+                     "examples": names[:arguments.examples], "documents": names}
                     for (f, c), names in sorted(classes.items(), key=lambda item: -len(item[1]))],
     }
     os.makedirs(arguments.out, exist_ok=True)
