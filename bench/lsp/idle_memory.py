@@ -41,11 +41,7 @@ def short_functions(megabytes):
 
 
 def resident_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return -1
+    return session_memory.status_kib(pid, "VmRSS")
 
 
 class Session:

@@ -35,12 +35,17 @@ def counters(pid):
     return int(fields[7]), (int(fields[11]) + int(fields[12])) / TICKS
 
 
-def peak_kib(pid):
+def status_kib(pid, field):
+    """A field of /proc/PID/status in KiB: VmHWM, VmRSS, …"""
     with open(f"/proc/{pid}/status") as f:
         for line in f:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return -1
+
+
+def peak_kib(pid):
+    return status_kib(pid, "VmHWM")
 
 
 def session(server, text, rounds):
