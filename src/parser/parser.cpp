@@ -77,9 +77,10 @@ std::uint32_t ЗаписиПроб::завести(std::size_t позиция, s
 void ЗаписиПроб::начать_с(std::size_t позиция) {
   основа_ = позиция;
   после_сжатия_ = 0;
-  if (записи_.empty() && первые_.empty()) return;
+  if (записи_.empty() && первые_.empty() && списки_.empty() && выражения_.empty() && ошибки_.empty()) return;
   // A long statement's table is not kept for the short ones after it.
-  if (записи_.capacity() > много || первые_.capacity() > много) {
+  if (записи_.capacity() > много || первые_.capacity() > много || списки_.capacity() > много ||
+      выражения_.capacity() > много || ошибки_.capacity() > много) {
     записи_ = {};
     первые_ = {};
     списки_ = decltype(списки_)();
