@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,13 +195,42 @@ void для_детей_вида(Узел& узел, Ф&& ф) {
 // A pass that walks many roots may hand in its own empty СтекОбхода, so that the walks share
 // one allocation.
 // An entry stands for a node and the `ещё` nodes that follow it in its list: a long list
-// takes one entry, not one for each of its elements.
+// takes one entry, not one for each of its elements. As small as a tagged pointer, since a walk
+// copies it for every node.
 template <bool Конст>
-struct ЗаписьОбхода {
-  std::variant<как<Конст, УзелВыражения>*, как<Конст, СинтаксическийТип>*, как<Конст, Инструкция>*,
-               как<Конст, ЦельПрисваивания>*>
-      узел;
-  std::size_t ещё = 0;
+class ЗаписьОбхода {
+ public:
+  template <class Т>
+  ЗаписьОбхода(Т* узел, std::uint32_t ещё) : узел_(узел), ещё_(ещё), вид_(номер_вида<std::remove_const_t<Т>>()) {}
+
+  std::uint32_t ещё() const { return ещё_; }
+  // The entry of the next node in the list.
+  ЗаписьОбхода следующая() const {
+    return посетить([&](auto* узел) { return ЗаписьОбхода(узел + 1, ещё_ - 1); });
+  }
+  // ф(узел), the node as a pointer to its own kind.
+  template <class Ф>
+  decltype(auto) посетить(Ф&& ф) const {
+    switch (вид_) {
+      case 0: return ф(static_cast<как<Конст, УзелВыражения>*>(узел_));
+      case 1: return ф(static_cast<как<Конст, СинтаксическийТип>*>(узел_));
+      case 2: return ф(static_cast<как<Конст, Инструкция>*>(узел_));
+      default: return ф(static_cast<как<Конст, ЦельПрисваивания>*>(узел_));
+    }
+  }
+
+ private:
+  template <class Т>
+  static constexpr std::uint8_t номер_вида() {
+    if constexpr (std::is_same_v<Т, УзелВыражения>) return 0;
+    if constexpr (std::is_same_v<Т, СинтаксическийТип>) return 1;
+    if constexpr (std::is_same_v<Т, Инструкция>) return 2;
+    if constexpr (std::is_same_v<Т, ЦельПрисваивания>) return 3;
+  }
+
+  как<Конст, void>* узел_;
+  std::uint32_t ещё_;
+  std::uint8_t вид_;
 };
 template <bool Конст>
 using СтекОбхода = std::vector<ЗаписьОбхода<Конст>>;
@@ -217,34 +247,38 @@ void обойти(Корень& корень, Ф&& ф, СтекОбхода<std:
           if constexpr (это_список<Р>::value) {
             using Э = как<std::is_const_v<Корень>, typename это_список<Р>::элемент>;
             if constexpr (может_содержать<std::remove_const_t<Э>, К>) {
-              if (!ребёнок.empty()) стек.push_back({static_cast<Э*>(ребёнок.begin()), ребёнок.size() - 1});
+              // Lists hold fewer than 2^32 elements (СписокУзлов).
+              if (!ребёнок.empty()) {
+                стек.emplace_back(static_cast<Э*>(ребёнок.begin()), static_cast<std::uint32_t>(ребёнок.size() - 1));
+              }
             }
           } else if constexpr (может_содержать<Р, К>) {
-            стек.push_back({&ребёнок, 0});
+            стек.emplace_back(&ребёнок, 0);
           }
         },
         std::true_type{});
     std::reverse(стек.begin() + static_cast<std::ptrdiff_t>(начало), стек.end());
   };
   if constexpr (вид_узла<std::remove_const_t<Корень>>) {
-    стек.push_back({&корень, 0});
+    стек.emplace_back(&корень, 0);
   } else {
     разложить(корень);
   }
   while (!стек.empty()) {
     const auto запись = стек.back();
-    стек.pop_back();
-    std::visit(
-        [&](auto* узел) {
-          // The rest of the list comes after this node's inside.
-          if (запись.ещё > 0) стек.push_back({узел + 1, запись.ещё - 1});
-          if constexpr (std::is_same_v<std::remove_const_t<std::remove_pointer_t<decltype(узел)>>, К>) {
-            if (ф(*узел)) разложить(*узел);
-          } else {
-            разложить(*узел);
-          }
-        },
-        запись.узел);
+    // The rest of the list stays where it was, under this node's inside.
+    if (запись.ещё() == 0) {
+      стек.pop_back();
+    } else {
+      стек.back() = запись.следующая();
+    }
+    запись.посетить([&](auto* узел) {
+      if constexpr (std::is_same_v<std::remove_const_t<std::remove_pointer_t<decltype(узел)>>, К>) {
+        if (ф(*узел)) разложить(*узел);
+      } else {
+        разложить(*узел);
+      }
+    });
   }
 }
 
