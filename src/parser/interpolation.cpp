@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ class Части {
         return Узел::ТекстЛит{текст->текст};
       }
     }
+    // A short list is packed among the other nodes; a long one's buffer joins the arena as it is.
+    if (части_.size() <= короткий_список) {
+      return Узел::ИнтерполированныйТекст{арена_.список(std::span<ЧастьИнтерполяции>(части_.begin(), части_.size()))};
+    }
     return Узел::ИнтерполированныйТекст{части_.отдать(арена_)};
   }
 
@@ -43,6 +48,8 @@ class Части {
     части_.push_back(ЧастьИнтерполяции::Текст{арена_.текст(буфер_)});
     буфер_.clear();
   }
+
+  static constexpr std::size_t короткий_список = 64;
 
   Арена& арена_;
   СтекСписков<ЧастьИнтерполяции> части_;
