@@ -358,6 +358,27 @@ LONG_STATEMENTS = {
 CONSTRUCTS.update(LONG_STATEMENTS)
 
 
+# Dense documents: a node, a statement or a part of an interpolated text every two or three
+# bytes, so that what each costs shows beside the document's size.
+def dense_text(part):
+    return lambda size: one_statement_with("функция г(целое a)\n  вывести(\"", part, "\");", size)
+
+
+def dense_statements(size):
+    text = "функция г(целое a)\n"
+    return text + "a;\n" * max(1, (size - len(text.encode())) // 3) + "конец\n"
+
+
+DENSE = {
+    "dense_interpolated_spaced": (dense_text("$a "), "a"),
+    "dense_interpolated": (dense_text("$a"), "a"),
+    "dense_interpolated_percent": (dense_text("%a%"), "a"),
+    "dense_sum": (lambda size: one_statement_with("функция г(целое a)\n  вывести(", "a+", "a);", size), "a"),
+    "dense_statements": (dense_statements, "a"),
+}
+CONSTRUCTS.update(DENSE)
+
+
 # Tentative readings at every depth: documents whose readings of `<` as type arguments once
 # cost time or memory beyond their size.
 GENERIC_FUNCTION = "функция ф<Т>(Т х): верно\n  вернуть да;\nконец\n"

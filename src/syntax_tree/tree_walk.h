@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,33 +62,40 @@ using как = std::conditional_t<Конст, const Т, Т>;
 
 namespace детали {
 
-template <bool Конст, class Значение, class Ф>
+// With Списками, a list whose elements are nodes comes to ф whole, as its СписокУзлов.
+template <bool Конст, bool Списками, class Значение, class Ф>
 void дети_значения(Значение& значение, Ф& ф);
 
-template <bool Конст, class Значение, class Ф>
+template <bool Конст, bool Списками, class Значение, class Ф>
 void дети_полей(Значение& значение, Ф& ф) {
   if constexpr (это_вариант<std::remove_const_t<Значение>>::value) {
-    std::visit([&](auto& альтернатива) { дети_значения<Конст>(альтернатива, ф); }, значение);
+    std::visit([&](auto& альтернатива) { дети_значения<Конст, Списками>(альтернатива, ф); }, значение);
   } else {
-    для_полей(значение, [&](std::string_view, auto& поле) { дети_значения<Конст>(поле, ф); });
+    для_полей(значение, [&](std::string_view, auto& поле) { дети_значения<Конст, Списками>(поле, ф); });
   }
 }
 
-template <bool Конст, class Значение, class Ф>
+template <bool Конст, bool Списками, class Значение, class Ф>
 void дети_значения(Значение& значение, Ф& ф) {
   using Т = std::remove_const_t<Значение>;
   if constexpr (вид_узла<Т>) {
     ф(значение);
   } else if constexpr (это_указатель<Т>::value) {
-    if (значение) дети_значения<Конст>(static_cast<как<Конст, typename это_указатель<Т>::элемент>&>(*значение), ф);
+    if (значение) {
+      дети_значения<Конст, Списками>(static_cast<как<Конст, typename это_указатель<Т>::элемент>&>(*значение), ф);
+    }
   } else if constexpr (это_список<Т>::value) {
-    for (auto& элемент : значение) {
-      дети_значения<Конст>(static_cast<как<Конст, typename это_список<Т>::элемент>&>(элемент), ф);
+    if constexpr (Списками && вид_узла<typename это_список<Т>::элемент>) {
+      ф(значение);
+    } else {
+      for (auto& элемент : значение) {
+        дети_значения<Конст, Списками>(static_cast<как<Конст, typename это_список<Т>::элемент>&>(элемент), ф);
+      }
     }
   } else if constexpr (это_необязательное<Т>::value) {
-    if (значение) дети_значения<Конст>(*значение, ф);
+    if (значение) дети_значения<Конст, Списками>(*значение, ф);
   } else if constexpr (это_вариант<Т>::value || описан<Т>) {
-    дети_полей<Конст>(значение, ф);
+    дети_полей<Конст, Списками>(значение, ф);
   }
 }
 
@@ -158,13 +166,13 @@ inline constexpr bool может_содержать = детали::достиж
 // order, without going into those children. `узел` may be a node, a list of nodes or any
 // described struct (a declaration, an alternative). ф takes `auto&`: each child comes
 // as its own type, const when `узел` is const.
-template <class Узел, class Ф>
-void для_детей(Узел& узел, Ф&& ф) {
+template <class Узел, class Ф, bool Списками = false>
+void для_детей(Узел& узел, Ф&& ф, std::bool_constant<Списками> = {}) {
   constexpr bool Конст = std::is_const_v<Узел>;
   if constexpr (вид_узла<std::remove_const_t<Узел>>) {
-    детали::дети_полей<Конст>(узел, ф);
+    детали::дети_полей<Конст, Списками>(узел, ф);
   } else {
-    детали::дети_значения<Конст>(узел, ф);
+    детали::дети_значения<Конст, Списками>(узел, ф);
   }
 }
 
@@ -186,39 +194,91 @@ void для_детей_вида(Узел& узел, Ф&& ф) {
 // Statements keep their `строка`, as nothing but the visited nodes changes.
 // A pass that walks many roots may hand in its own empty СтекОбхода, so that the walks share
 // one allocation.
+// An entry stands for a node and the `ещё` nodes that follow it in its list: a long list
+// takes one entry, not one for each of its elements. As small as a tagged pointer, since a walk
+// copies it for every node.
 template <bool Конст>
-using СтекОбхода = std::vector<std::variant<как<Конст, УзелВыражения>*, как<Конст, СинтаксическийТип>*,
-                                            как<Конст, Инструкция>*, как<Конст, ЦельПрисваивания>*>>;
+class ЗаписьОбхода {
+ public:
+  template <class Т>
+  ЗаписьОбхода(Т* узел, std::uint32_t ещё) : узел_(узел), ещё_(ещё), вид_(номер_вида<std::remove_const_t<Т>>()) {}
+
+  std::uint32_t ещё() const { return ещё_; }
+  // The entry of the next node in the list.
+  ЗаписьОбхода следующая() const {
+    return посетить([&](auto* узел) { return ЗаписьОбхода(узел + 1, ещё_ - 1); });
+  }
+  // ф(узел), the node as a pointer to its own kind.
+  template <class Ф>
+  decltype(auto) посетить(Ф&& ф) const {
+    switch (вид_) {
+      case 0: return ф(static_cast<как<Конст, УзелВыражения>*>(узел_));
+      case 1: return ф(static_cast<как<Конст, СинтаксическийТип>*>(узел_));
+      case 2: return ф(static_cast<как<Конст, Инструкция>*>(узел_));
+      default: return ф(static_cast<как<Конст, ЦельПрисваивания>*>(узел_));
+    }
+  }
+
+ private:
+  template <class Т>
+  static constexpr std::uint8_t номер_вида() {
+    if constexpr (std::is_same_v<Т, УзелВыражения>) return 0;
+    if constexpr (std::is_same_v<Т, СинтаксическийТип>) return 1;
+    if constexpr (std::is_same_v<Т, Инструкция>) return 2;
+    if constexpr (std::is_same_v<Т, ЦельПрисваивания>) return 3;
+  }
+
+  как<Конст, void>* узел_;
+  std::uint32_t ещё_;
+  std::uint8_t вид_;
+};
+template <bool Конст>
+using СтекОбхода = std::vector<ЗаписьОбхода<Конст>>;
 
 template <class К, class Корень, class Ф>
 void обойти(Корень& корень, Ф&& ф, СтекОбхода<std::is_const_v<Корень>>& стек) {
   // A node's children go on the stack last to first, so they come off in source order.
   auto разложить = [&](auto& узел) {
     const std::size_t начало = стек.size();
-    для_детей(узел, [&](auto& ребёнок) {
-      if constexpr (может_содержать<std::remove_const_t<std::remove_reference_t<decltype(ребёнок)>>, К>) {
-        стек.emplace_back(&ребёнок);
-      }
-    });
+    для_детей(
+        узел,
+        [&](auto& ребёнок) {
+          using Р = std::remove_const_t<std::remove_reference_t<decltype(ребёнок)>>;
+          if constexpr (это_список<Р>::value) {
+            using Э = как<std::is_const_v<Корень>, typename это_список<Р>::элемент>;
+            if constexpr (может_содержать<std::remove_const_t<Э>, К>) {
+              // Lists hold fewer than 2^32 elements (СписокУзлов).
+              if (!ребёнок.empty()) {
+                стек.emplace_back(static_cast<Э*>(ребёнок.begin()), static_cast<std::uint32_t>(ребёнок.size() - 1));
+              }
+            }
+          } else if constexpr (может_содержать<Р, К>) {
+            стек.emplace_back(&ребёнок, 0);
+          }
+        },
+        std::true_type{});
     std::reverse(стек.begin() + static_cast<std::ptrdiff_t>(начало), стек.end());
   };
   if constexpr (вид_узла<std::remove_const_t<Корень>>) {
-    стек.emplace_back(&корень);
+    стек.emplace_back(&корень, 0);
   } else {
     разложить(корень);
   }
   while (!стек.empty()) {
-    const auto ссылка = стек.back();
-    стек.pop_back();
-    std::visit(
-        [&](auto* узел) {
-          if constexpr (std::is_same_v<std::remove_const_t<std::remove_pointer_t<decltype(узел)>>, К>) {
-            if (ф(*узел)) разложить(*узел);
-          } else {
-            разложить(*узел);
-          }
-        },
-        ссылка);
+    const auto запись = стек.back();
+    // The rest of the list stays where it was, under this node's inside.
+    if (запись.ещё() == 0) {
+      стек.pop_back();
+    } else {
+      стек.back() = запись.следующая();
+    }
+    запись.посетить([&](auto* узел) {
+      if constexpr (std::is_same_v<std::remove_const_t<std::remove_pointer_t<decltype(узел)>>, К>) {
+        if (ф(*узел)) разложить(*узел);
+      } else {
+        разложить(*узел);
+      }
+    });
   }
 }
 
