@@ -162,7 +162,11 @@ class ЗаписиПроб {
   // The record with `ключ` at `позиция`, a new one if there is none; 0 for a position already
   // given back, where no reading starts again.
   std::uint32_t завести(std::size_t позиция, std::uint8_t ключ);
-  ЗаписьПробы& operator[](std::uint32_t номер) { return записи_[номер - 1]; }
+  // That the reading with `ключ` at `позиция` fails. A reading that fails far on fails at every
+  // list open in it, so these are many: where a position has no other record, this one takes
+  // no room beside its entry in the index.
+  void отметить_провал(std::size_t позиция, std::uint8_t ключ);
+  ЗаписьПробы& operator[](std::uint32_t номер) { return номер == номер_провала ? провал_ : записи_[номер - 1]; }
   // Forgets them all; no reading goes back before `позиция` any more.
   void начать_с(std::size_t позиция);
   // Forgets, once they are many, the readings that started before `позиция`, where none
@@ -192,6 +196,11 @@ class ЗаписиПроб {
 
   // Below this many entries a table is neither shrunk nor given back.
   static constexpr std::size_t много = 4096;
+  // An index entry with this bit holds the key of a failure that has no record of its own; the
+  // record every such failure is found as.
+  static constexpr std::uint32_t бит_провала = std::uint32_t{1} << 31;
+  static constexpr std::uint32_t номер_провала = std::numeric_limits<std::uint32_t>::max();
+  ЗаписьПробы провал_{};
 
   std::size_t основа_ = 0;
   std::vector<std::uint32_t> первые_;  // per position from основа_: its first record, or 0

@@ -210,6 +210,8 @@ TEST(ЗаписиПроб, ОтпущенныеЗабываютсяОсталь�
   }
   // None is recorded where no reading starts again.
   EXPECT_EQ(пробы.завести(отпущено - 1, 1), 0u);
+  пробы.отметить_провал(отпущено - 1, 1);
+  EXPECT_EQ(пробы.найти(отпущено - 1, 1), 0u);
   EXPECT_EQ(пробы.завести(0, 4), 0u);
   // New readings after the point are recorded beside the kept ones.
   const std::uint32_t новая = пробы.завести(позиций + 10, 3);
@@ -218,6 +220,49 @@ TEST(ЗаписиПроб, ОтпущенныеЗабываютсяОсталь�
   // A new statement starts with none.
   пробы.начать_с(позиций + 20);
   EXPECT_EQ(пробы.найти(позиций + 10, 3), 0u);
+}
+
+// Failures marked where a position has no other record take no record, are found as failures
+// with their key only, outlive the table's shrinking, and become records of their own when
+// another record joins them.
+TEST(ЗаписиПроб, ПровалыБезЗаписей) {
+  constexpr std::uint32_t позиций = 6000;
+  constexpr std::uint32_t отпущено = 3500;
+  ЗаписиПроб пробы;
+  пробы.начать_с(0);
+  for (std::uint32_t позиция = 0; позиция < позиций; ++позиция) {
+    if (позиция % 2 == 0) пробы.отметить_провал(позиция, 5);
+    if (позиция % 3 == 0) пробы[пробы.завести(позиция, 9)].конец = позиция;
+  }
+  const std::size_t заведено = пробы.заведено();
+  // The odd positions with records of their own made records for their failures.
+  for (std::uint32_t позиция = 0; позиция < позиций; позиция += 6) пробы.отметить_провал(позиция + 3, 5);
+  EXPECT_EQ(пробы.заведено(), заведено + позиций / 6);
+  пробы.отпустить_до(отпущено);
+  for (std::uint32_t позиция = 0; позиция < позиций; ++позиция) {
+    const std::uint32_t провал = пробы.найти(позиция, 5);
+    const std::uint32_t запись = пробы.найти(позиция, 9);
+    if (позиция < отпущено) {
+      EXPECT_EQ(провал + запись, 0u) << позиция;
+      continue;
+    }
+    const bool с_провалом = позиция % 2 == 0 || позиция % 6 == 3;
+    ASSERT_EQ(провал != 0, с_провалом) << позиция;
+    if (с_провалом) {
+      EXPECT_FALSE(пробы[провал].успех) << позиция;
+    }
+    EXPECT_EQ(пробы.найти(позиция, 4), 0u) << позиция;
+    ASSERT_EQ(запись != 0, позиция % 3 == 0) << позиция;
+    if (запись != 0) {
+      EXPECT_EQ(пробы[запись].конец, позиция) << позиция;
+    }
+  }
+  // A record that joins a failure kept in the index leaves the failure findable.
+  пробы.отметить_провал(позиций + 2, 5);
+  пробы[пробы.завести(позиций + 2, 7)].успех = true;
+  ASSERT_NE(пробы.найти(позиций + 2, 5), 0u);
+  EXPECT_FALSE(пробы[пробы.найти(позиций + 2, 5)].успех);
+  EXPECT_TRUE(пробы[пробы.найти(позиций + 2, 7)].успех);
 }
 
 }  // namespace
