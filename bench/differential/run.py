@@ -5,8 +5,9 @@ For each document, each server gets didOpen, a hover and a definition at the doc
 and last name, and didClose; the published diagnostics and the four answers must be the same
 byte for byte. A server that dies or takes longer than --timeout on a document is recorded with
 that outcome (signal, exit status or timeout) and started again. Differences are grouped by the
-document's family and the kinds of both outcomes; a few examples of each class go to --out,
-with summary.json.
+document's family and the kinds of both outcomes, and by whether the new diagnostic stands
+earlier, at the same place or later in the text; a few examples of each class go to --out, with
+summary.json, which also lists every document of each class.
 
   python3 bench/differential/run.py [--count 60000] [--seed 1] [--jobs 4] OLD NEW
   python3 bench/differential/run.py --corpus FOLDER OLD NEW   # the .код files of a folder
@@ -174,16 +175,35 @@ def kind(record):
     return "syntax message"
 
 
+def position(record):
+    """(line, character) of the published diagnostic, or None."""
+    if record["outcome"] != "answered":
+        return None
+    diagnostics = json.loads(record["answers"][0])["params"]["diagnostics"]
+    if not diagnostics:
+        return None
+    start = diagnostics[0]["range"]["start"]
+    return start["line"], start["character"]
+
+
+def where(old, new):
+    """Where the new diagnostic stands beside the old one, when both stand somewhere in the text."""
+    before, after = position(old), position(new)
+    if before is None or after is None or kind(old).startswith("semantic") or kind(new).startswith("semantic"):
+        return ""
+    return ", earlier" if after < before else ", same place" if after == before else ", later"
+
+
 def difference(old, new):
     """The class of a difference, or None when the two records agree."""
     if old == new:
         return None
     old_kind, new_kind = kind(old), kind(new)
     if old_kind != new_kind:
-        return f"{old_kind} → {new_kind}"
+        return f"{old_kind} → {new_kind}{where(old, new)}"
     parts = ["diagnostic"] + [f"{r.split('/')[1]} at {where} name" for where in ("first", "last") for r in REQUESTS]
     changed = [p for p, a, b in zip(parts, old["answers"], new["answers"]) if a != b]
-    return f"{old_kind}, {' and '.join(changed)} differ"
+    return f"{old_kind}, {' and '.join(changed)} differ{where(old, new) if 'diagnostic' in changed else ''}"
 
 
 def document_text(source):
