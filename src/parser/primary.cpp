@@ -29,8 +29,7 @@ struct ТиповойВызов {
 // The first argument of a call read tentatively, for the comparison the call falls back to:
 // it reads the same expression in parentheses at the same place.
 struct ПервыйАргумент {
-  bool прочитан = false;
-  std::optional<Узел> узел;  // or, when not read, the error
+  std::optional<Узел> узел;  // or, when not read, the error; neither before it is read
   std::optional<ОшибкаРазбора> ошибка;
   std::size_t конец = 0;
   std::size_t уровней = 0;  // how deep below its start it went
@@ -40,7 +39,6 @@ struct ПервыйАргумент {
 ИтогВыражения первый_аргумент(Парсер& парсер, ПервыйАргумент& первый) {
   const std::size_t прежняя = std::exchange(парсер.наибольшая_глубина, парсер.глубина);
   ИтогВыражения аргумент = разобрать_выражение(парсер);
-  первый.прочитан = true;
   первый.конец = парсер.позиция;
   первый.уровней = парсер.наибольшая_глубина - парсер.глубина;
   парсер.наибольшая_глубина = std::max(прежняя, парсер.наибольшая_глубина);
@@ -58,7 +56,7 @@ struct ПервыйАргумент {
   if (парсер.проверить(Номер::ЗакрКруглая)) return Пусто{};
   СборСписка<Узел> аргументы(парсер);
   do {
-    const bool первым = первый != nullptr && !первый->прочитан;
+    const bool первым = первый != nullptr && !первый->узел && !первый->ошибка;
     ИтогВыражения аргумент = первым ? первый_аргумент(парсер, *первый) : разобрать_выражение(парсер);
     if (!аргумент) return Неудача{std::move(аргумент).error()};
     аргументы.добавить(std::move(*аргумент));
@@ -80,7 +78,7 @@ constexpr std::uint8_t ключ_первого = static_cast<std::uint8_t>(Ви�
 // What the call that did not read at `скобка` read as its first argument, for the parentheses
 // there.
 void записать_первый(Парсер& парсер, std::size_t скобка, ПервыйАргумент& первый) {
-  if (!первый.прочитан) return;
+  if (!первый.узел && !первый.ошибка) return;
   const std::uint32_t номер = парсер.пробы.завести(скобка + 1, ключ_первого);
   if (номер == 0) return;
   const std::uint32_t итог =
